@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# One entry point for players, developers and CI: installs what is missing,
+# builds game and content, then plays or tests.
+#   ./keshvale.sh play [game options]      build everything and start the game
+#   ./keshvale.sh test [--sanitize]        build everything and run the test suite
+#   ./keshvale.sh build [--sanitize]       build only
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev
+  libcairo2-dev librsvg2-dev fonts-dejavu-core
+  libmp3lame-dev espeak-ng libespeak-ng-dev mpg123 sox
+  libgtest-dev libbenchmark-dev
+  libcpp-httplib-dev libsqlite3-dev libssl-dev
+  xvfb xauth
+)
+
+install_missing() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing: ${missing[*]}"
+  local sudo=()
+  [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+}
+
+cmd=${1:-play}
+[ $# -gt 0 ] && shift
+preset=default
+if [ "${1:-}" = "--sanitize" ]; then preset=sanitize; shift; fi
+builddir=build
+[ "$preset" = sanitize ] && builddir=build-sanitize
+
+install_missing
+cmake --preset "$preset" >/dev/null
+cmake --build "$builddir" -j"$(nproc)"
+
+case "$cmd" in
+  play)  exec "$builddir/bin/keshvale" "$@" ;;
+  test)  ctest --test-dir "$builddir" --output-on-failure -j"$(nproc)" "$@" ;;
+  build) ;;
+  *) echo "usage: $0 play|test|build [--sanitize]" >&2; exit 2 ;;
+esac
