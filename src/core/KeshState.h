@@ -1,0 +1,69 @@
+// The shared game state: the variables that several subsystems read and write, in one plain structure.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+class TPlayer;
+
+struct TKeshState {
+  // Screen flow
+  std::uint8_t GameState = 0;
+  std::uint8_t ResumeState = 0;
+  std::uint8_t PreviousState = 0;
+  std::int32_t ScreenTimer = 0;
+  std::uint8_t AnimPhase = 0;
+  std::uint8_t FrameCounter = 0;
+  std::uint8_t Pulse = 0;
+  bool PulseFalling = false;
+
+  // Stage and world
+  std::uint8_t Environment = 0;
+  std::uint8_t StageIndex = 0;
+  std::uint8_t NextEnvironment = 0;
+  std::uint8_t NextStageIndex = 0;
+  std::uint8_t MapMaxX = 0, MapMaxY = 0;
+  std::string StagePath;
+  std::string StageCode;
+  std::array<std::uint8_t, 3> StageTint{}; // red, green, blue
+  std::int32_t ScrollX = 0, ScrollY = 0;
+  std::int32_t PlayerDeltaX = 0, PlayerDeltaY = 0;
+  std::int32_t SarcophagiLeft = 0;
+  std::int32_t QuakeTimer = 0;
+  std::int32_t MonsterSerial = 0;
+  TPlayer* Player = nullptr;
+
+  // Random source: rolled at every stage start; demo playback reads it by frame.
+  std::array<std::pair<std::uint8_t, std::uint8_t>, 3001> RandomTable{};
+  std::int32_t FrameRandom = 0;
+  std::int32_t FrameLot = 0;
+
+  // Score and HUD
+  std::int32_t CarriedScore = 0;
+  std::int32_t FinalScore = 0;
+  std::uint8_t HeartFlash = 0;
+  std::uint8_t BulletFlash = 0, RocketFlash = 0;
+
+  // Settings
+  std::uint8_t GameSpeed = 0;
+  std::uint8_t DetailLevel = 2;
+  std::uint8_t MusicSetting = 0;
+  std::uint8_t MusicVolume = 75;
+  std::uint8_t SoundVolume = 100;
+  std::int32_t InterfaceImage = 0;
+  bool JoystickMode = false;
+  bool OnlineSetting = true;
+  std::uint8_t Brightness = 100;
+
+  // Front end and media
+  std::string ProgramFolder;
+  bool MediaProblem = false;
+  std::int32_t PageIndex = 0;
+  std::uint8_t BrowseAnim = 0;
+
+  // Demo
+  bool DemoRecording = false;
+  std::int32_t DemoFrame = 0;
+  std::int32_t DemoLength = 3000;
+};

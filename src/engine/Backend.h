@@ -1,0 +1,79 @@
+// The seam between the engine and a platform: a window with a renderer (SDL2) or none (headless).
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/DrawRecord.h"
+#include "engine/OmegaTypes.h"
+
+using TTextureId = int; // 0 is no texture
+
+struct TScreenSettings {
+  int width = 800, height = 600;
+  bool fullScreen = true; // desktop full screen, never a video-mode change
+  int bpp = 32;
+  bool vsync = false;
+  int renderMode = 0;     // 0 GPU, 1 software, 2 reference (software here)
+  std::string caption = "Keshvale";
+};
+
+// One textured quad in frame coordinates, everything already resolved.
+struct TQuad {
+  TRectI src;                  // pixels of the texture
+  float x = 0, y = 0;          // top-left corner before rotation
+  float w = 0, h = 0;          // size after scaling
+  float angle = 0;             // degrees, clockwise, about (x + cx * w, y + cy * h)
+  float cx = 0.5f, cy = 0.5f;
+  bool mirrorX = false, mirrorY = false;
+  TColor color = clWhite;      // modulation with alpha
+  int blend = bmNormal;        // bmNormal or additive (1 and 2 add alike)
+};
+
+// Raw joystick reading: axes scaled to -1000..1000, buttons counted from 0.
+struct TJoystickReading {
+  bool present = false;
+  int x = 0, y = 0;
+  std::uint32_t buttons = 0;
+};
+
+struct TMouseReading {
+  int x = 0, y = 0; // in 800 x 600 frame coordinates
+  bool left = false;
+};
+
+class TBackend {
+public:
+  virtual ~TBackend() = default;
+
+  virtual bool Initialize(const TScreenSettings& settings) = 0;
+  virtual bool IsReady() const = 0;
+  virtual void RestoreDevice() = 0;
+  virtual bool Headless() const = 0;
+
+  // Pixels are 32-bit ARGB (the TColor packing), row by row.
+  virtual TTextureId CreateTexture(int w, int h, const std::uint32_t* argb) = 0;
+  virtual void DestroyTexture(TTextureId id) = 0;
+
+  virtual void BeginFrame() = 0;
+  virtual void Clear(TColor color) = 0;
+  virtual void DrawQuad(TTextureId tex, const TQuad& quad) = 0;
+  virtual void FillRect(const TRectI& rect, TColor color, int blend) = 0;
+  virtual void SetViewport(const TRectI* rect) = 0; // null: whole frame
+  // Presents the frame with the screen-wide tint and rotation applied.
+  virtual void EndFrame(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation) = 0;
+
+  // System events: window, keyboard, text, controllers.
+  virtual void PumpEvents() = 0;
+  virtual bool QuitRequested() const = 0;
+  // Keys held, indexed by DirectInput keyboard code (0..255).
+  virtual const std::array<bool, 256>& Keys() const = 0;
+  virtual TJoystickReading Joystick() const = 0;
+  virtual TMouseReading Mouse() const = 0;
+  virtual std::string TakeText() = 0; // characters typed since the last call
+  virtual void Minimize() = 0;
+  virtual void SetMousePosition(int x, int y) = 0;
+};
+
+std::unique_ptr<TBackend> CreateSdlBackend();

@@ -1,0 +1,65 @@
+// A backend without a window: scripted input, and frames rendered to an image only on request.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Backend.h"
+
+class THeadlessBackend : public TBackend {
+public:
+  THeadlessBackend();
+  ~THeadlessBackend() override;
+
+  bool Initialize(const TScreenSettings& settings) override;
+  bool IsReady() const override { return ready_; }
+  void RestoreDevice() override { ready_ = true; }
+  bool Headless() const override { return true; }
+
+  TTextureId CreateTexture(int w, int h, const std::uint32_t* argb) override;
+  void DestroyTexture(TTextureId id) override;
+
+  void BeginFrame() override;
+  void Clear(TColor color) override;
+  void DrawQuad(TTextureId tex, const TQuad& quad) override;
+  void FillRect(const TRectI& rect, TColor color, int blend) override;
+  void SetViewport(const TRectI* rect) override;
+  void EndFrame(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation) override;
+
+  void PumpEvents() override {}
+  bool QuitRequested() const override { return quit_; }
+  const std::array<bool, 256>& Keys() const override { return keys_; }
+  TJoystickReading Joystick() const override { return joystick_; }
+  TMouseReading Mouse() const override { return mouse_; }
+  std::string TakeText() override;
+  void Minimize() override { ready_ = false; }
+  void SetMousePosition(int x, int y) override { mouse_.x = x; mouse_.y = y; }
+
+  // Scripting and inspection for tests and the runner.
+  void SetKey(int dikCode, bool down) { keys_.at(static_cast<std::size_t>(dikCode)) = down; }
+  void ReleaseAllKeys() { keys_.fill(false); }
+  void TypeText(const std::string& text) { text_ += text; }
+  void SetJoystick(const TJoystickReading& reading) { joystick_ = reading; }
+  void SetMouse(const TMouseReading& reading) { mouse_ = reading; }
+  void SetReady(bool ready) { ready_ = ready; }
+  void RequestQuit() { quit_ = true; }
+
+  // The next frame (BeginFrame..EndFrame) is rendered into an 800 x 600 image.
+  void CaptureNextFrame() { captureNext_ = true; }
+  bool HasCapture() const { return !capture_.empty(); }
+  // 800 x 600 ARGB pixels of the last captured frame, tint and rotation applied.
+  const std::vector<std::uint32_t>& Capture() const { return capture_; }
+  bool SaveCapturePng(const std::string& path) const;
+
+private:
+  struct Impl;
+  Impl* impl_ = nullptr;
+  bool ready_ = false;
+  bool quit_ = false;
+  bool captureNext_ = false;
+  bool capturing_ = false;
+  std::array<bool, 256> keys_{};
+  TJoystickReading joystick_;
+  TMouseReading mouse_;
+  std::string text_;
+  std::vector<std::uint32_t> capture_;
+};

@@ -1,0 +1,78 @@
+// Image lists: named images made of equal-sized patterns, loaded from ".oil" files and drawn on the screen.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/ImageListFile.h"
+#include "engine/OmegaScreen.h"
+
+class TOmegaImageList;
+
+class TImageListItem {
+public:
+  TImageListItem(TOmegaImageList* owner, int index, TImageData data);
+  ~TImageListItem();
+  TImageListItem(const TImageListItem&) = delete;
+  TImageListItem& operator=(const TImageListItem&) = delete;
+
+  int Index() const { return index_; }
+  const std::string& Name() const { return data_.name; }
+  int PatternWidth() const { return data_.patternWidth; }
+  int PatternHeight() const { return data_.patternHeight; }
+  int PatternCount() const { return data_.patternCount; }
+  const TImageData& Data() const { return data_; }
+  // Alpha of pattern p (clamped) at (x, y) of the pattern, 0 outside.
+  int AlphaAt(int pattern, int x, int y) const;
+
+  // Position is the top-left corner; a pattern past the last draws the last one.
+  void Draw(float x, float y, int pattern, int blendMode = bmKeep, bool additive = false,
+            TColor color = clWhite, float scaleX = 1, float scaleY = 1, float angle = 0);
+  // As Draw, with the rotation centre (fractions of the image) and mirroring.
+  void DrawEx(float x, float y, int pattern, int blendMode, bool additive, TColor color,
+              float scaleX, float scaleY, float angle, float centerX = 0.5f, float centerY = 0.5f,
+              bool mirrorX = false, bool mirrorY = false);
+  // Plain: current blend mode, white, scale 1, no rotation.
+  void DrawSimple(float x, float y, int pattern);
+
+  void Upload();   // creates the texture on the owner's screen
+  void Release();  // frees it
+
+private:
+  TOmegaImageList* owner_;
+  int index_;
+  TImageData data_;
+  TTextureId texture_ = 0;
+};
+
+class TOmegaImageList {
+public:
+  TOmegaImageList(TOmegaScreen* screen, std::string name);
+  ~TOmegaImageList();
+
+  const std::string& Name() const { return name_; }
+  TOmegaScreen& Screen() { return *screen_; }
+
+  // Applied to the whole file in memory before parsing (the game's descrambler).
+  std::function<void(std::vector<std::uint8_t>&)> StreamHook;
+
+  // Loads a file: on any failure logs a clear error, leaves the list empty and returns false.
+  bool LoadFromFile(const std::string& path, std::string* error = nullptr);
+  bool LoadFromMemory(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+  void Add(TImageData data); // for tests and tools
+  void Clear();
+  void UploadAll();
+
+  int Count() const { return static_cast<int>(items_.size()); }
+  // An index that does not exist yields a null item that draws nothing and counts the miss.
+  TImageListItem& Item(int index);
+  TImageListItem& operator[](int index) { return Item(index); }
+  bool Has(int index) const { return index >= 0 && index < Count(); }
+
+private:
+  TOmegaScreen* screen_;
+  std::string name_;
+  std::vector<std::unique_ptr<TImageListItem>> items_;
+  std::unique_ptr<TImageListItem> missing_; // stands in for absent indices
+};

@@ -1,0 +1,26 @@
+// The frame timer: fires OnTimer at most once per loop iteration when 1/TargetFPS has passed; never catches up.
+#pragma once
+#include <functional>
+
+class TOmegaTimer {
+public:
+  TOmegaTimer();
+
+  bool Enabled = false;
+  int TargetFPS = 50, MinFPS = 45, MaxFPS = 55;
+  std::function<void()> OnTimer;
+
+  // Seconds, monotonic; replaceable for tests.
+  std::function<double()> Clock;
+  std::function<void(double seconds)> Sleep;
+
+  // One idle-loop iteration: fires a tick if it is due, otherwise sleeps until it is (or briefly).
+  // Returns true when a tick fired.
+  bool Idle();
+  double LastTick() const { return lastTick_; }
+  long Ticks() const { return ticks_; }
+
+private:
+  double lastTick_ = -1;
+  long ticks_ = 0;
+};
