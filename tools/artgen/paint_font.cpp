@@ -1,0 +1,42 @@
+// The three bitmap fonts of ImageListFont: the game's lettering, the score digits and the stage-code digits.
+#include <string>
+
+#include "artgen/ArtKit.h"
+#include "artgen/ArtPainters.h"
+
+using namespace artkit;
+
+namespace {
+
+// Cells in the order the game binds them.
+const std::string kMainCells = std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ/0123456789+\"*!?:@.,-&_") + "   ";
+const std::string kScoreCells = "0123456789_";
+
+// Light glyphs with a dark rim: the game tints them by colour, so they must be near white.
+void Glyph(cairo_t* cr, char c, int width, int height, double size, double outline, double baseline) {
+  if (c == ' ') return;
+  TTextStyle style;
+  style.face = TFace::Bold;
+  style.size = size;
+  style.top = Rgb(0xFFFFFF);
+  style.bottom = Rgb(0xC4C8D0);
+  style.outline = Rgb(0x101018);
+  style.outlineWidth = outline;
+  const std::string text(1, c);
+  const double w = TextWidth(cr, text, style);
+  DrawText(cr, text, (width - w) / 2, baseline * height, style);
+}
+
+} // namespace
+
+ART_PAINTER(PaintFontMain) {
+  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, 10.5, 0.6, 10.0 / 12.0);
+}
+
+ART_PAINTER(PaintFontScore) {
+  Glyph(cr, kScoreCells[static_cast<std::size_t>(pattern)], width, height, 44, 2.0, 0.86);
+}
+
+ART_PAINTER(PaintFontStage) {
+  Glyph(cr, static_cast<char>('0' + pattern), width, height, 56, 2.5, 0.86);
+}
