@@ -74,6 +74,8 @@ public:
   virtual std::string TakeText() = 0; // characters typed since the last call
   virtual void Minimize() = 0;
   virtual void SetMousePosition(int x, int y) = 0;
+  // An error the player must see (a message box); headless it goes nowhere but the log.
+  virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }
 };
 
 std::unique_ptr<TBackend> CreateSdlBackend();

@@ -40,6 +40,7 @@ public:
   void Release();  // frees it
 
 private:
+  friend class TOmegaImageList;
   TOmegaImageList* owner_;
   int index_;
   TImageData data_;

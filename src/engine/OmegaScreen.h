@@ -34,7 +34,7 @@ public:
   void EndScene();
   void FillRect(const TRectI& rect, TColor color, int blend = bmKeep);
 
-  // The current blend mode that a draw with blend -1 uses.
+  // The current blend mode that a draw with blend -1 uses; every draw with a mode of its own sets it.
   void SetBlendMode(int mode);
   int BlendMode() const { return blendMode_; }
   // Resolves -1 to the current mode.

@@ -96,7 +96,10 @@ public:
 private:
   friend class TSprite;
   void Resort(TSprite* sprite, int z);
+  void FinishPass(); // places the sprites created or re-ordered during the pass
   std::vector<std::unique_ptr<TSprite>> sprites_;
   std::vector<std::unique_ptr<TSprite>> pending_; // created during a pass, inserted after it
+  std::vector<TSprite*> resorts_;                 // given a new Z during a pass
+  std::vector<TSprite*> collidable_;              // reused by every Collision pass
   int passDepth_ = 0;
 };

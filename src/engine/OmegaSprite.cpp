@@ -1,0 +1,195 @@
+// The sprite engine: Z-ordered list, passes safe against sprites made or re-ordered during them, box and pixel collision.
+#include "engine/OmegaSprite.h"
+
+#include <algorithm>
+
+TSprite::TSprite(TOmegaSprite* engine) : engine_(engine) {}
+
+void TSprite::SetZ(int z) { engine_->Resort(this, z); }
+
+TRectI TSprite::CollisionRect() const {
+  int w = Width, h = Height;
+  if ((w == 0 || h == 0) && ImageList && ImageList->Has(ImageIndex)) {
+    const TImageListItem& item = ImageList->Item(ImageIndex);
+    if (w == 0) w = static_cast<int>(static_cast<float>(item.PatternWidth()) * ScaleX);
+    if (h == 0) h = static_cast<int>(static_cast<float>(item.PatternHeight()) * ScaleY);
+  }
+  return TRectI{static_cast<int>(X), static_cast<int>(Y), w, h};
+}
+
+void TSprite::DoDraw() { DrawSelf(); }
+
+void TSprite::DrawSelf() {
+  if (!ImageList) return;
+  ImageList->Item(ImageIndex)
+      .DrawEx(X, Y, Pattern(), BlendMode, Additive, OmegaColor(Red, Green, Blue, Alpha), ScaleX, ScaleY, Angle, 0.5f,
+              0.5f, MirrorX, MirrorY);
+}
+
+void TSimpleAnimSprite::DoMove(float moveCount) {
+  const float start = static_cast<float>(AnimStart);
+  const float end = start + static_cast<float>(std::max(1, AnimCount));
+  AnimPos += AnimSpeed * moveCount;
+  if (AnimPos < start) AnimPos = start;
+  if (AnimPos >= end) {
+    if (AnimLooped) {
+      while (AnimPos >= end) AnimPos -= end - start;
+    } else {
+      AnimPos = end - 1;
+    }
+  }
+}
+
+TOmegaSprite::~TOmegaSprite() = default;
+
+namespace {
+// A new sprite goes before the first one whose Z is equal or greater.
+std::vector<std::unique_ptr<TSprite>>::iterator InsertionPoint(std::vector<std::unique_ptr<TSprite>>& list, int z) {
+  return std::lower_bound(list.begin(), list.end(), z,
+                          [](const std::unique_ptr<TSprite>& s, int value) { return s->Z() < value; });
+}
+
+// A pass keeps the list's shape: sprites made or re-ordered during it are placed after it.
+struct TPassGuard {
+  int& depth;
+  explicit TPassGuard(int& d) : depth(d) { ++depth; }
+  ~TPassGuard() { --depth; }
+};
+} // namespace
+
+void TOmegaSprite::Insert(std::unique_ptr<TSprite> sprite, int z) {
+  sprite->z_ = z;
+  if (passDepth_ > 0) {
+    pending_.push_back(std::move(sprite));
+    return;
+  }
+  sprites_.insert(InsertionPoint(sprites_, z), std::move(sprite));
+}
+
+void TOmegaSprite::Resort(TSprite* sprite, int z) {
+  if (passDepth_ > 0) {
+    sprite->z_ = z;
+    resorts_.push_back(sprite);
+    return;
+  }
+  auto it = std::find_if(sprites_.begin(), sprites_.end(), [&](const auto& s) { return s.get() == sprite; });
+  if (it == sprites_.end()) {
+    sprite->z_ = z; // still pending
+    return;
+  }
+  std::unique_ptr<TSprite> owned = std::move(*it);
+  sprites_.erase(it);
+  owned->z_ = z;
+  sprites_.insert(InsertionPoint(sprites_, z), std::move(owned));
+}
+
+void TOmegaSprite::FinishPass() {
+  if (passDepth_ > 0) return;
+  std::vector<TSprite*> resorts;
+  resorts.swap(resorts_);
+  for (TSprite* s : resorts) Resort(s, s->z_);
+  std::vector<std::unique_ptr<TSprite>> pending;
+  pending.swap(pending_);
+  for (auto& s : pending) {
+    const int z = s->z_;
+    Insert(std::move(s), z);
+  }
+}
+
+void TOmegaSprite::Move(float moveCount) {
+  {
+    TPassGuard guard(passDepth_);
+    for (std::size_t i = 0; i < sprites_.size(); ++i) sprites_[i]->DoMove(moveCount);
+  }
+  FinishPass();
+}
+
+void TOmegaSprite::Draw() {
+  {
+    TPassGuard guard(passDepth_);
+    for (std::size_t i = 0; i < sprites_.size(); ++i)
+      if (sprites_[i]->Visible) sprites_[i]->DoDraw();
+  }
+  FinishPass();
+}
+
+namespace {
+struct TOverlap {
+  int x0, y0, x1, y1;
+};
+
+bool BoxOverlap(const TRectI& a, const TRectI& b, TOverlap& o) {
+  o.x0 = std::max(a.x, b.x);
+  o.y0 = std::max(a.y, b.y);
+  o.x1 = std::min(a.x + a.w, b.x + b.w);
+  o.y1 = std::min(a.y + a.h, b.y + b.h);
+  return o.x0 < o.x1 && o.y0 < o.y1;
+}
+
+// Alpha of the sprite's current pattern under the screen pixel (sx, sy), mirroring and scale undone.
+int SpriteAlpha(const TSprite& s, const TImageListItem& item, int sx, int sy) {
+  const float fx = (static_cast<float>(sx) + 0.5f - s.X) / s.ScaleX;
+  const float fy = (static_cast<float>(sy) + 0.5f - s.Y) / s.ScaleY;
+  int px = static_cast<int>(fx), py = static_cast<int>(fy);
+  if (fx < 0 || fy < 0) return 0;
+  if (s.MirrorX) px = item.PatternWidth() - 1 - px;
+  if (s.MirrorY) py = item.PatternHeight() - 1 - py;
+  return item.AlphaAt(s.Pattern(), px, py);
+}
+
+const TImageListItem* PixelSource(const TSprite& s) {
+  if (!s.PixelCheck || !s.ImageList || !s.ImageList->Has(s.ImageIndex) || s.ScaleX <= 0 || s.ScaleY <= 0)
+    return nullptr;
+  return &s.ImageList->Item(s.ImageIndex);
+}
+
+// Refines a box overlap by both alpha masks; the contact is the centre of the shared pixels.
+bool PixelOverlap(const TSprite& a, const TSprite& b, const TOverlap& o, TPointF& contact) {
+  const TImageListItem* ia = PixelSource(a);
+  const TImageListItem* ib = PixelSource(b);
+  long n = 0;
+  double sumX = 0, sumY = 0;
+  for (int y = o.y0; y < o.y1; ++y)
+    for (int x = o.x0; x < o.x1; ++x) {
+      if (ia && SpriteAlpha(a, *ia, x, y) == 0) continue;
+      if (ib && SpriteAlpha(b, *ib, x, y) == 0) continue;
+      ++n;
+      sumX += x + 0.5;
+      sumY += y + 0.5;
+    }
+  if (n == 0) return false;
+  contact = TPointF{static_cast<float>(sumX / n), static_cast<float>(sumY / n)};
+  return true;
+}
+} // namespace
+
+void TOmegaSprite::Collision() {
+  {
+    TPassGuard guard(passDepth_);
+    collidable_.clear();
+    for (auto& s : sprites_)
+      if (s->Collisioned && !s->dead_) collidable_.push_back(s.get());
+    for (std::size_t i = 0; i < collidable_.size(); ++i) {
+      TSprite* a = collidable_[i];
+      const TRectI ra = a->CollisionRect();
+      for (std::size_t j = i + 1; j < collidable_.size(); ++j) {
+        TSprite* b = collidable_[j];
+        // A sprite that died or stopped colliding earlier in this pass takes no further part.
+        if (!a->Collisioned || a->dead_) break;
+        if (!b->Collisioned || b->dead_) continue;
+        TOverlap o;
+        if (!BoxOverlap(ra, b->CollisionRect(), o)) continue;
+        TPointF at{(o.x0 + o.x1) / 2.0f, (o.y0 + o.y1) / 2.0f};
+        if ((a->PixelCheck || b->PixelCheck) && !PixelOverlap(*a, *b, o, at)) continue;
+        a->DoCollision(*b, TPointF{at.x - a->X, at.y - a->Y});
+        b->DoCollision(*a, TPointF{at.x - b->X, at.y - b->Y});
+      }
+    }
+  }
+  FinishPass();
+}
+
+void TOmegaSprite::Dead() {
+  if (passDepth_ > 0) return;
+  std::erase_if(sprites_, [](const std::unique_ptr<TSprite>& s) { return s->dead_; });
+}

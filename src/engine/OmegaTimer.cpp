@@ -1,0 +1,37 @@
+// The frame timer: one tick per due interval, measured from the previous tick, never catching up.
+#include "engine/OmegaTimer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+TOmegaTimer::TOmegaTimer() {
+  Clock = [] {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+  };
+  Sleep = [](double seconds) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  };
+}
+
+bool TOmegaTimer::Idle() {
+  // Idle keeps the loop cool while disabled too.
+  constexpr double kIdleNap = 0.005;
+  if (!Enabled) {
+    Sleep(kIdleNap);
+    return false;
+  }
+  const double interval = 1.0 / std::max(1, TargetFPS);
+  double now = Clock();
+  if (lastTick_ >= 0 && now - lastTick_ < interval) {
+    Sleep(interval - (now - lastTick_));
+    now = Clock();
+    if (now - lastTick_ < interval) return false;
+  }
+  // The next interval counts from now, so a late tick is never made up by a quick one.
+  lastTick_ = now;
+  ++ticks_;
+  if (OnTimer) OnTimer();
+  return true;
+}

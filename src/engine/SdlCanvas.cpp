@@ -1,0 +1,142 @@
+// Drawing shared by both backends over an SDL renderer.
+#include "engine/SdlCanvas.h"
+
+#include <cmath>
+#include <cstdio>
+
+SDL_BlendMode SdlBlend(int blend) {
+  // Modes 1 and 2 both add the source weighted by its alpha.
+  return blend == bmNormal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
+}
+
+TSdlCanvas::~TSdlCanvas() { Detach(); }
+
+TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb) {
+  if (w <= 0 || h <= 0 || !argb) return 0;
+  TTextureId id;
+  if (!free_.empty()) {
+    id = free_.back();
+    free_.pop_back();
+  } else {
+    textures_.emplace_back();
+    id = static_cast<TTextureId>(textures_.size());
+  }
+  TTexture& t = textures_[static_cast<std::size_t>(id - 1)];
+  t.w = w;
+  t.h = h;
+  t.pixels.assign(argb, argb + static_cast<std::size_t>(w) * h);
+  t.used = true;
+  return id;
+}
+
+void TSdlCanvas::Destroy(TTextureId id) {
+  if (id <= 0 || static_cast<std::size_t>(id) > textures_.size()) return;
+  TTexture& t = textures_[static_cast<std::size_t>(id - 1)];
+  if (!t.used) return;
+  if (t.texture) SDL_DestroyTexture(t.texture);
+  t = TTexture{};
+  free_.push_back(id);
+}
+
+void TSdlCanvas::Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight) {
+  Detach();
+  renderer_ = renderer;
+  frameWidth_ = frameWidth;
+  frameHeight_ = frameHeight;
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              frameWidth_, frameHeight_);
+  if (!target_) std::fprintf(stderr, "engine: no render target: %s\n", SDL_GetError());
+}
+
+void TSdlCanvas::DropRendererTextures() {
+  for (auto& t : textures_) {
+    if (t.texture) SDL_DestroyTexture(t.texture);
+    t.texture = nullptr;
+  }
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = nullptr;
+}
+
+void TSdlCanvas::Detach() {
+  if (!renderer_) return;
+  DropRendererTextures();
+  renderer_ = nullptr;
+}
+
+SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
+  if (t.texture || !renderer_) return t.texture;
+  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
+  if (!t.texture) return nullptr;
+  SDL_UpdateTexture(t.texture, nullptr, t.pixels.data(), t.w * 4);
+  return t.texture;
+}
+
+void TSdlCanvas::BeginFrame() {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, target_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void TSdlCanvas::Clear(TColor color) {
+  if (!renderer_) return;
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(ColorRed(color)), static_cast<Uint8>(ColorGreen(color)),
+                         static_cast<Uint8>(ColorBlue(color)), static_cast<Uint8>(ColorAlpha(color)));
+  SDL_RenderClear(renderer_);
+}
+
+void TSdlCanvas::DrawQuad(TTextureId tex, const TQuad& quad) {
+  if (!renderer_ || tex <= 0 || static_cast<std::size_t>(tex) > textures_.size()) return;
+  TTexture& t = textures_[static_cast<std::size_t>(tex - 1)];
+  SDL_Texture* texture = t.used ? Realize(t) : nullptr;
+  if (!texture) return;
+  SDL_SetTextureBlendMode(texture, SdlBlend(quad.blend));
+  SDL_SetTextureColorMod(texture, static_cast<Uint8>(ColorRed(quad.color)),
+                         static_cast<Uint8>(ColorGreen(quad.color)), static_cast<Uint8>(ColorBlue(quad.color)));
+  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ColorAlpha(quad.color)));
+  const SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
+  const SDL_FRect dst{quad.x, quad.y, quad.w, quad.h};
+  const int flip = (quad.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (quad.mirrorY ? SDL_FLIP_VERTICAL : 0);
+  if (quad.angle == 0 && flip == 0) {
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
+  } else {
+    const SDL_FPoint centre{quad.cx * quad.w, quad.cy * quad.h};
+    SDL_RenderCopyExF(renderer_, texture, &src, &dst, quad.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+  }
+}
+
+void TSdlCanvas::FillRect(const TRectI& rect, TColor color, int blend) {
+  if (!renderer_) return;
+  SDL_SetRenderDrawBlendMode(renderer_, SdlBlend(blend));
+  SDL_SetRenderDrawColor(renderer_, static_cast<Uint8>(ColorRed(color)), static_cast<Uint8>(ColorGreen(color)),
+                         static_cast<Uint8>(ColorBlue(color)), static_cast<Uint8>(ColorAlpha(color)));
+  const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+  SDL_RenderFillRect(renderer_, &r);
+}
+
+void TSdlCanvas::SetViewport(const TRectI* rect) {
+  if (!renderer_) return;
+  // Drawing keeps frame coordinates; the viewport only clips.
+  if (!rect) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const SDL_Rect r{rect->x, rect->y, rect->w, rect->h};
+  SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void TSdlCanvas::Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation,
+                         const SDL_Rect& dst) {
+  if (!renderer_) return;
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  if (!target_) return;
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(target_, red, green, blue);
+  if (std::fmod(rotation, 360.0f) == 0) {
+    SDL_RenderCopy(renderer_, target_, nullptr, &dst);
+  } else {
+    SDL_RenderCopyEx(renderer_, target_, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+  }
+}

@@ -1,0 +1,54 @@
+// Drawing shared by both backends: textures by id, quads into an 800 x 600 target, presenting with tint and rotation.
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Backend.h"
+
+class TSdlCanvas {
+public:
+  TSdlCanvas() = default;
+  ~TSdlCanvas();
+  TSdlCanvas(const TSdlCanvas&) = delete;
+  TSdlCanvas& operator=(const TSdlCanvas&) = delete;
+
+  // Textures keep their pixels so they can be (re)created on any renderer.
+  TTextureId Create(int w, int h, const std::uint32_t* argb);
+  void Destroy(TTextureId id);
+
+  // Binds a renderer (or none); textures are made on it when first drawn.
+  void Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight);
+  void Detach();
+  bool Attached() const { return renderer_ != nullptr; }
+  SDL_Renderer* Renderer() const { return renderer_; }
+
+  void BeginFrame();
+  void Clear(TColor color);
+  void DrawQuad(TTextureId tex, const TQuad& quad);
+  void FillRect(const TRectI& rect, TColor color, int blend);
+  void SetViewport(const TRectI* rect);
+  // Draws the frame onto the renderer's default target: tinted, rotated about its centre,
+  // scaled to fit dst; the caller presents or reads back.
+  void Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation,
+               const SDL_Rect& dst);
+
+private:
+  struct TTexture {
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    SDL_Texture* texture = nullptr;
+    bool used = false;
+  };
+  SDL_Texture* Realize(TTexture& t);
+  void DropRendererTextures();
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  int frameWidth_ = 800, frameHeight_ = 600;
+  std::vector<TTexture> textures_; // id - 1
+  std::vector<TTextureId> free_;
+};
+
+SDL_BlendMode SdlBlend(int blend);
