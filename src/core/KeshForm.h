@@ -1,8 +1,13 @@
 // TKeshForm, the composition root: owns every engine component and the shared state; its
 // member functions are the screen handlers and game rules, defined in their subsystem folders.
 #pragma once
+#include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/KeshRandom.h"
 #include "core/KeshState.h"
@@ -37,18 +42,99 @@ public:
 
   // ---- Shared state ----
   TKeshState S;
-  TKeshRandom Random; // "random n" of every rule: Random(n)
+  // The game's one random generator: "random n" of every rule is Random(n), for game decisions
+  // and cosmetic effects alike, in every subsystem. StartStage and LoadMenuBackdrop re-seed it
+  // with Random.SeedFromClock(); the headless runner fixes its seed stream (Random.FixSeed) so
+  // that two runs with the same arguments repeat exactly.
+  TKeshRandom Random;
 
   // ---- Core (src/core) ----
+  // The frame dispatcher, KeshTimer's OnTimer: advances the frame counters and calls the handler
+  // of GameState's row. An exception from a handler is logged and ends that tick only.
   void KeshTimerTimer();
+  // Draw, collide, then free the dead: once per frame, after the world layers under the sprites.
   void SpriteStep();
+  // Marks every sprite dead and frees them all; S.Player is left for the caller to clear.
   void KillAllSprites();
 
+  // StartStage may mirror a stage only while this is set (the runner's --no-mirror clears it).
+  bool AllowMirror = true;
+
+  // Screen handlers, one per GameState row, each in its own file of its subsystem's folder.
+  void MainMenuScreen();    //  0 frontend
+  void RunGameScreen();     //  1 and 15 play
+  void StageTallyScreen();  //  2 play
+  void OverviewMapScreen(); //  3 demo
+  void StageMapScreen();    //  4 demo
+  void GameOverScreen();    //  5 play
+  void HighScoreScreen();   //  6 scores
+  void NameEntryScreen();   //  7 scores
+  void CreditsScreen();     //  8 frontend
+  void OptionsScreen();     //  9 frontend
+  void MenuFadeScreen();    // 10 demo
+  void StageCodeScreen();   // 11 frontend
+  void DemoFadeScreen();    // 12 frontend
+  void SendScoreScreen();   // 13 scores
+  void BackFadeScreen();    // 14 frontend
+  void OnlineListScreen();  // 16 scores
+  void ExtrasScreen();      // 17 frontend
+  void BestiaryScreen();    // 19 frontend
+  void ItemGuideScreen();   // 20 frontend
+  void StartMenuScreen();   // 21 frontend
+  void PauseScreen();       // 22 play
+  void QuitScreen();        // 23 play
+  void SequenceScreen();    // 24 demo
+  void IntroScreen();       // 25 demo
+  void CompletionScreen();  // 27 frontend
+  // Whether GameState value `state` has a screen handler.
+  static bool HasScreen(std::uint8_t state);
+  // Runs one step of a tick (a screen handler): an exception it raises is logged and ends only
+  // that step, so the next tick runs again on whatever GameState then holds.
+  void RunGuarded(const std::function<void()>& step);
+
   // ---- Front end (src/frontend) ----
+  // Where the program runs, set by the program entry before StartForm. HomeFolder replaces the
+  // executable's folder as ProgramFolder (configuration, error log, high scores); DataFolder is
+  // the root of the game's assets, the executable's folder when left empty; ConfigurationFile
+  // replaces ProgramFolder + "Keshvale.ini".
+  std::string HomeFolder;
+  std::string DataFolder;
+  std::string ConfigurationFile;
+
+  // The one place where a game asset path as the game names it ("grafix\imagelistmenu.oil",
+  // "Level\Kesh_11.lab") becomes a file path under DataFolder.
+  std::string AssetPath(std::string_view relative) const;
+  // AssetPath of a file that start-up cannot do without: throws EMissingAsset when it is absent.
+  std::string RequireAsset(std::string_view relative) const;
+
+  // FormCreate, then FormShow. On failure the error is logged, one line naming it goes to err,
+  // and the result is false: the caller ends the program with status 1.
+  bool StartForm(std::ostream& err);
   void FormCreate();
   void FormShow();
   void FormClose();
   void LogException(const std::string& message);
+  // The image lists' stream hook: descrambles a whole file in place.
+  static void DescrambleImageList(std::vector<std::uint8_t>& stream);
+
+  // Set by ButtonQuitClick; the program entry then calls FormClose and ends.
+  bool CloseRequested = false;
+  void ButtonQuitClick();
+  void ButtonMiniClick();
+  void Restore();
+
+  void ReadConfiguration();
+
+  // Input mapping: menu tests read the newly pressed set of the joystick (JoystickMode) or keyboard.
+  bool MenuFirePressed() const;
+  bool MenuUpPressed() const;
+  bool MenuDownPressed() const;
+  bool MenuLeftPressed() const;
+  bool MenuRightPressed() const;
+  void ButtonInputClick();
+
+  // Builds the GUI pages at the end of start-up (menu pages).
+  void BuildMenuPages();
 
   // ---- World (src/world) ----
   // The running stage's grids (column by column, read through TCellGrid's bounds-safe accessor).
@@ -106,6 +192,12 @@ public:
   // ---- Demo (src/demo) ----
 
   // ---- Scores (src/scores) ----
+  void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on
 
   // ---- Audio (src/audio) ----
+  // Start-up: audio paths, then every sound of the list; throw EMissingAsset for a missing file.
+  void InitializeSound();
+  // Start-up: music and speech; an error it raises sets MediaProblem and start-up goes on.
+  void InitializeMedia();
+  void PlayMusic(bool restart);
 };

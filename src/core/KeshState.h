@@ -55,9 +55,17 @@ struct TKeshState {
   bool JoystickMode = false;
   bool OnlineSetting = true;
   std::uint8_t Brightness = 100;
+  // Read from the configuration for the screen set-up at start-up.
+  std::int32_t DriverSetting = 0;        // read and kept, used nowhere
+  std::uint8_t ColourDepthSetting = 3;   // 0: 16 bits per pixel, else 32
+  bool FullScreenSetting = true;
+  bool VSyncSetting = false;
+  bool ZBufferSetting = true;
+  std::int32_t RenderModeSetting = 0;    // 0 hardware, 1 software, 2 reference; others hardware
 
   // Front end and media
   std::string ProgramFolder;
+  std::int32_t ErrorCount = 0; // exceptions of this run; the error log keeps the first 999
   bool MediaProblem = false;
   std::int32_t PageIndex = 0;
   std::uint8_t BrowseAnim = 0;

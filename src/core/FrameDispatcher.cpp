@@ -1,0 +1,77 @@
+// The frame dispatcher: one tick advances the shared counters and runs the screen of GameState.
+#include <array>
+#include <exception>
+
+#include "core/KeshForm.h"
+
+namespace {
+using TScreenHandler = void (TKeshForm::*)();
+
+struct TScreenRow {
+  std::uint8_t state;
+  TScreenHandler handler;
+};
+
+// Every GameState that has a screen; states 1 and 15 share the running stage.
+constexpr TScreenRow kScreens[] = {
+    {0, &TKeshForm::MainMenuScreen},    {1, &TKeshForm::RunGameScreen},
+    {2, &TKeshForm::StageTallyScreen},  {3, &TKeshForm::OverviewMapScreen},
+    {4, &TKeshForm::StageMapScreen},    {5, &TKeshForm::GameOverScreen},
+    {6, &TKeshForm::HighScoreScreen},   {7, &TKeshForm::NameEntryScreen},
+    {8, &TKeshForm::CreditsScreen},     {9, &TKeshForm::OptionsScreen},
+    {10, &TKeshForm::MenuFadeScreen},   {11, &TKeshForm::StageCodeScreen},
+    {12, &TKeshForm::DemoFadeScreen},   {13, &TKeshForm::SendScoreScreen},
+    {14, &TKeshForm::BackFadeScreen},   {15, &TKeshForm::RunGameScreen},
+    {16, &TKeshForm::OnlineListScreen}, {17, &TKeshForm::ExtrasScreen},
+    {19, &TKeshForm::BestiaryScreen},   {20, &TKeshForm::ItemGuideScreen},
+    {21, &TKeshForm::StartMenuScreen},  {22, &TKeshForm::PauseScreen},
+    {23, &TKeshForm::QuitScreen},       {24, &TKeshForm::SequenceScreen},
+    {25, &TKeshForm::IntroScreen},      {27, &TKeshForm::CompletionScreen},
+};
+
+// The rows spread over all 256 values, so a tick selects with one index.
+constexpr std::array<TScreenHandler, 256> BuildScreenIndex() {
+  std::array<TScreenHandler, 256> index{};
+  for (const TScreenRow& row : kScreens) index[row.state] = row.handler;
+  return index;
+}
+constexpr std::array<TScreenHandler, 256> kScreenIndex = BuildScreenIndex();
+} // namespace
+
+bool TKeshForm::HasScreen(std::uint8_t state) { return kScreenIndex[state] != nullptr; }
+
+void TKeshForm::KeshTimerTimer() {
+  if (!KeshScreen.IsReady()) return;
+
+  if (S.PulseFalling) {
+    if (--S.Pulse == 0) S.PulseFalling = false;
+  } else if (++S.Pulse == 50) {
+    S.PulseFalling = true;
+  }
+  ++S.FrameCounter; // wraps at 256 by its type
+  if (++S.AnimPhase > 7) S.AnimPhase = 0;
+
+  const TScreenHandler handler = kScreenIndex[S.GameState];
+  if (handler != nullptr) RunGuarded([this, handler] { (this->*handler)(); });
+}
+
+void TKeshForm::RunGuarded(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (const std::exception& e) {
+    LogException(e.what());
+  } catch (...) {
+    LogException("unknown exception");
+  }
+}
+
+void TKeshForm::SpriteStep() {
+  Keshsprite.Draw();
+  Keshsprite.Collision();
+  Keshsprite.Dead();
+}
+
+void TKeshForm::KillAllSprites() {
+  for (int i = 0; i < Keshsprite.Count(); ++i) Keshsprite[i].Dead();
+  Keshsprite.Dead();
+}

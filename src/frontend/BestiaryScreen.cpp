@@ -1,0 +1,5 @@
+// The bestiary (GameState 19).
+#include "core/KeshForm.h"
+
+// Not built yet: the tick draws nothing and the state stays.
+void TKeshForm::BestiaryScreen() {}

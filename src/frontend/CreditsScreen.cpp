@@ -1,0 +1,5 @@
+// The credits (GameState 8).
+#include "core/KeshForm.h"
+
+// Not built yet: the tick draws nothing and the state stays.
+void TKeshForm::CreditsScreen() {}

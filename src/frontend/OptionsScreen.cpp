@@ -1,0 +1,5 @@
+// The options screen (GameState 9).
+#include "core/KeshForm.h"
+
+// Not built yet: the tick draws nothing and the state stays.
+void TKeshForm::OptionsScreen() {}

@@ -1,0 +1,156 @@
+// Start-up and shutdown of the form: folders, configuration, screen, image lists, then the frame timer.
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+
+#include "core/KeshForm.h"
+#include "core/MissingAsset.h"
+#include "engine/ImageListCipher.h"
+
+namespace {
+std::string WithSeparator(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string ExecutableFolder() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return WithSeparator(std::filesystem::current_path().string());
+  return WithSeparator(exe.parent_path().string());
+}
+
+// The image lists and their files, in loading order.
+struct TImageListFile {
+  TOmegaImageList TKeshForm::*list;
+  const char* file;
+};
+constexpr TImageListFile kImageListFiles[] = {
+    {&TKeshForm::Imagelistmenu, "grafix\\imagelistmenu.oil"},
+    {&TKeshForm::ImagelistDemo, "grafix\\imagelistdemo.oil"},
+    {&TKeshForm::ImageListFont, "grafix\\imagelistfont.oil"},
+    {&TKeshForm::Imagelistwall, "grafix\\imagelistwall.oil"},
+    {&TKeshForm::ImageListMan, "grafix\\imagelistman.oil"},
+    {&TKeshForm::Imagelistmonster, "grafix\\imagelistmonster.oil"},
+    {&TKeshForm::Imagelistkarten, "grafix\\imagelistkarten.oil"},
+    {&TKeshForm::Imagelistvorder, "grafix\\imagelistvorder.oil"},
+    {&TKeshForm::ImageListInterface, "grafix\\imagelistinterface.oil"},
+};
+
+// Glyph cells of the three bitmap fonts, in the order of their images.
+constexpr const char* kLetterGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZ/0123456789+\"*!?:@.,-&_   ";
+constexpr const char* kScoreGlyphs = "0123456789_";
+constexpr const char* kStageGlyphs = "0123456789";
+} // namespace
+
+std::string TKeshForm::AssetPath(std::string_view relative) const {
+  std::string path = WithSeparator(DataFolder);
+  for (char c : relative) path += c == '\\' ? '/' : c;
+  return path;
+}
+
+std::string TKeshForm::RequireAsset(std::string_view relative) const {
+  std::string path = AssetPath(relative);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec) || !std::ifstream(path, std::ios::binary))
+    throw EMissingAsset(path);
+  return path;
+}
+
+void TKeshForm::DescrambleImageList(std::vector<std::uint8_t>& stream) {
+  imagelist_cipher::Descramble(stream);
+}
+
+bool TKeshForm::StartForm(std::ostream& err) {
+  try {
+    FormCreate();
+    FormShow();
+    return true;
+  } catch (const std::exception& e) {
+    LogException(e.what());
+    err << "keshvale: cannot start: " << e.what() << '\n';
+    return false;
+  }
+}
+
+void TKeshForm::FormCreate() {
+  S.ErrorCount = 0;
+  S.DemoLength = 3000;
+  S.DemoRecording = false;
+  S.ProgramFolder = HomeFolder.empty() ? ExecutableFolder() : WithSeparator(HomeFolder);
+  if (DataFolder.empty()) DataFolder = ExecutableFolder();
+  ReadConfiguration();
+  // The screen never shows the system cursor (the menus draw their own), and full screen has
+  // no border: both are the screen's own business once FullScreen is set.
+
+  KeshFader1.FromColor = OmegaColor(0, 0, 0, 0);
+  KeshFader1.ToColor = OmegaColor(0, 0, 0, 255);
+  KeshFader1.FadeSpeed = 2;
+  KeshFader1.MirrorFade = KeshFader1.LoopFade = false;
+  KeshFader2.FromColor = OmegaColor(0, 0, 0, 255);
+  KeshFader2.ToColor = OmegaColor(0, 0, 0, 0);
+  KeshFader2.FadeSpeed = 1;
+  KeshFader2.MirrorFade = KeshFader2.LoopFade = false;
+}
+
+void TKeshForm::FormShow() {
+  S.SoundVolume = 100;
+  S.MusicVolume = 75;
+  S.Brightness = 100;
+
+  KeshTimer.MaxFPS = 60;
+  KeshTimer.MinFPS = 50;
+  KeshTimer.TargetFPS = 55;
+
+  KeshScreen.FullScreen = S.FullScreenSetting;
+  KeshScreen.Bpp = S.ColourDepthSetting == 0 ? 16 : 32;
+  KeshScreen.Width = 800;
+  KeshScreen.Height = 600;
+  const std::int32_t mode = S.RenderModeSetting;
+  KeshScreen.RenderMode = (mode == 1 || mode == 2) ? mode : 0;
+  KeshScreen.VSync = S.VSyncSetting;
+  KeshScreen.ZBuffer = S.ZBufferSetting;
+  if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
+
+  for (const TImageListFile& f : kImageListFiles) {
+    TOmegaImageList& list = this->*f.list;
+    list.StreamHook = &TKeshForm::DescrambleImageList;
+    const std::string path = RequireAsset(f.file);
+    std::string error;
+    // A corrupt list stays empty and start-up goes on; its draws then count as missing.
+    if (!list.LoadFromFile(path, &error))
+      LogException(path + ": The stream could not be loaded, either it is corrupt or encrypted! (" +
+                   error + ")");
+    list.UploadAll();
+  }
+  KeshBMPfont.Bind(&ImageListFont, 0, kLetterGlyphs, "KeshBMPfont");
+  KeshStageFont.Bind(&ImageListFont, 2, kStageGlyphs, "KeshStageFont");
+  ScoreFont.Bind(&ImageListFont, 1, kScoreGlyphs, "ScoreFont");
+
+  InitializeSound(); // a missing sound file ends start-up like a missing image list
+  try {
+    InitializeMedia();
+  } catch (const std::exception&) {
+    S.MediaProblem = true; // the menu warns; the game goes on without music and speech
+  }
+  try {
+    LoadHighScores();
+  } catch (const std::exception& e) {
+    LogException(e.what()); // the table stays empty and is written at the first save
+  }
+
+  KeshTimer.Enabled = true;
+  BuildMenuPages();
+
+  S.ScreenTimer = 1000;
+  S.GameState = 25;
+  PlayMusic(true);
+}
+
+void TKeshForm::FormClose() { KeshTimer.Enabled = false; }
+
+void TKeshForm::ButtonQuitClick() { CloseRequested = true; }
+
+void TKeshForm::ButtonMiniClick() { KeshScreen.Backend().Minimize(); }
+
+void TKeshForm::Restore() { KeshScreen.RestoreDevice(); }

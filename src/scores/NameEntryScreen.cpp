@@ -1,0 +1,5 @@
+// Name entry for the high-score table (GameState 7).
+#include "core/KeshForm.h"
+
+// Not built yet: the tick draws nothing and the state stays.
+void TKeshForm::NameEntryScreen() {}

@@ -1,0 +1,5 @@
+// The online high-score list (GameState 16).
+#include "core/KeshForm.h"
+
+// Not built yet: the tick draws nothing and the state stays.
+void TKeshForm::OnlineListScreen() {}

@@ -1,0 +1,38 @@
+// Shared test helpers: a form on the headless backend, temporary folders and a tiny set of image lists.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "core/KeshForm.h"
+#include "engine/HeadlessBackend.h"
+
+namespace kesh_test {
+
+// A folder under the system's temporary directory, removed with everything in it at the end.
+class TTempFolder {
+public:
+  TTempFolder();
+  ~TTempFolder();
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+  // With a trailing separator.
+  const std::string& Path() const { return path_; }
+  void WriteFile(const std::string& relative, const std::string& text) const;
+  std::string ReadFile(const std::string& relative) const;
+
+private:
+  std::string path_;
+};
+
+// A form on a fresh headless backend.
+std::unique_ptr<TKeshForm> MakeHeadlessForm();
+THeadlessBackend& Headless(TKeshForm& form);
+
+// The nine image lists of start-up under dataFolder/grafix, each with one 8 x 8 image of two patterns.
+void WriteFixtureImageLists(const std::string& dataFolder);
+
+// A form started (FormCreate and FormShow) from fixture data in `data` with `home` as its
+// ProgramFolder; fails the current test when start-up fails.
+std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home);
+
+} // namespace kesh_test
