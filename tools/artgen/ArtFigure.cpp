@@ -1,0 +1,140 @@
+// Figure helpers of the art generator (see ArtFigure.h).
+#include "artgen/ArtFigure.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace artkit {
+
+TPt Lerp(TPt a, TPt b, double t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+
+TPt Reach(TPt from, double length, double degrees, double forward) {
+  const double a = degrees * M_PI / 180.0;
+  return {from.x + forward * std::sin(a) * length, from.y + std::cos(a) * length};
+}
+
+TPt Elbow(TPt root, TPt target, double upper, double lower, double bendSide) {
+  const TPt d = target - root;
+  double dist = std::hypot(d.x, d.y);
+  if (dist < 1e-6) return Reach(root, upper, 0);
+  const double reach = upper + lower;
+  if (dist >= reach) return root + d * (upper / dist);
+  dist = std::max(dist, std::fabs(upper - lower) + 1e-3);
+  // Law of cosines: distance along the root-target line and height off it.
+  const double along = (upper * upper - lower * lower + dist * dist) / (2 * dist);
+  const double off = std::sqrt(std::max(0.0, upper * upper - along * along));
+  const TPt u = d * (1.0 / std::hypot(d.x, d.y));
+  TPt n{-u.y, u.x};
+  if (n.x * bendSide < 0) n = n * -1.0;
+  return root + u * along + n * off;
+}
+
+void PathLimb(cairo_t* cr, TPt a, TPt b, double ra, double rb) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = std::hypot(dx, dy);
+  const double ang = std::atan2(dy, dx);
+  cairo_new_sub_path(cr);
+  if (len < 1e-6) {
+    cairo_arc(cr, a.x, a.y, std::max(ra, rb), 0, 2 * M_PI);
+    cairo_close_path(cr);
+    return;
+  }
+  // Tangent lines of two circles: the side angle depends on the radius difference.
+  const double s = std::clamp((ra - rb) / len, -0.99, 0.99);
+  const double side = std::acos(s);
+  cairo_arc(cr, a.x, a.y, ra, ang + side, ang + 2 * M_PI - side);
+  cairo_arc(cr, b.x, b.y, rb, ang - side, ang + side);
+  cairo_close_path(cr);
+}
+
+void PathBlob(cairo_t* cr, const std::vector<TPt>& p) {
+  const std::size_t n = p.size();
+  if (n < 3) return;
+  cairo_new_sub_path(cr);
+  cairo_move_to(cr, p[0].x, p[0].y);
+  for (std::size_t i = 0; i < n; ++i) {
+    const TPt p0 = p[(i + n - 1) % n], p1 = p[i], p2 = p[(i + 1) % n], p3 = p[(i + 2) % n];
+    const TPt c1 = p1 + (p2 - p0) * (1.0 / 6), c2 = p2 - (p3 - p1) * (1.0 / 6);
+    cairo_curve_to(cr, c1.x, c1.y, c2.x, c2.y, p2.x, p2.y);
+  }
+  cairo_close_path(cr);
+}
+
+void TFigure::Add(std::function<void(cairo_t*)> path, const TRgb& color, double top, double bottom) {
+  TPart part;
+  part.path = std::move(path);
+  part.color = color;
+  part.top = top;
+  part.bottom = bottom;
+  parts_.push_back(std::move(part));
+}
+
+void TFigure::AddFlat(std::function<void(cairo_t*)> path, const TRgb& color, double alpha, bool outlined) {
+  TPart part;
+  part.path = std::move(path);
+  part.color = color;
+  part.alpha = alpha;
+  part.lit = false;
+  part.outlined = outlined;
+  parts_.push_back(std::move(part));
+}
+
+void TFigure::Draw(cairo_t* cr, double outline, double inner) const {
+  cairo_save(cr);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  if (outline > 0) {
+    cairo_push_group(cr);
+    cairo_set_source_rgb(cr, 0.05, 0.035, 0.03);
+    cairo_set_line_width(cr, outline * 2);
+    for (const TPart& part : parts_) {
+      if (!part.outlined) continue;
+      cairo_new_path(cr);
+      part.path(cr);
+      cairo_stroke_preserve(cr);
+      cairo_fill(cr);
+    }
+    cairo_pop_group_to_source(cr);
+    cairo_paint(cr);
+  }
+  for (const TPart& part : parts_) {
+    cairo_new_path(cr);
+    part.path(cr);
+    if (part.lit) {
+      cairo_pattern_t* p = TopLit(part.color, part.top, part.bottom);
+      cairo_set_source(cr, p);
+      cairo_fill_preserve(cr);
+      cairo_pattern_destroy(p);
+    } else {
+      SetColor(cr, part.color, part.alpha);
+      cairo_fill_preserve(cr);
+    }
+    if (part.outlined && inner > 0) {
+      SetColor(cr, OutlineOf(part.color), part.alpha * 0.85);
+      cairo_set_line_width(cr, inner);
+      cairo_stroke(cr);
+    } else {
+      cairo_new_path(cr);
+    }
+  }
+  cairo_restore(cr);
+}
+
+void DrawDimmed(cairo_t* cr, double dark, double alpha, const std::function<void(cairo_t*)>& draw) {
+  cairo_push_group(cr);
+  draw(cr);
+  if (dark > 0) {
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    cairo_set_source_rgba(cr, 0, 0, 0, std::clamp(dark, 0.0, 1.0));
+    cairo_paint(cr);
+  }
+  cairo_pop_group_to_source(cr);
+  cairo_paint_with_alpha(cr, std::clamp(alpha, 0.0, 1.0));
+}
+
+double Wave(double t, double phase) { return std::sin(2 * M_PI * (t + phase)); }
+double Ease(double t) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t * t * (3 - 2 * t);
+}
+
+} // namespace artkit

@@ -1,0 +1,65 @@
+// Figure helpers of the art generator: points and joints, limbs, and layered figures whose whole
+// silhouette gets one dark outline (the look every sprite shares).
+#pragma once
+#include <cairo.h>
+
+#include <functional>
+#include <vector>
+
+#include "artgen/ArtKit.h"
+
+namespace artkit {
+
+struct TPt {
+  double x = 0, y = 0;
+};
+inline TPt operator+(TPt a, TPt b) { return {a.x + b.x, a.y + b.y}; }
+inline TPt operator-(TPt a, TPt b) { return {a.x - b.x, a.y - b.y}; }
+inline TPt operator*(TPt a, double s) { return {a.x * s, a.y * s}; }
+TPt Lerp(TPt a, TPt b, double t);
+
+// The point `length` away from `from` at `degrees` measured from straight down; positive angles
+// turn towards `forward` (-1: the figure faces left, +1: right).
+TPt Reach(TPt from, double length, double degrees, double forward = -1);
+// Two-bone reach (shoulder-elbow-hand, hip-knee-foot): the elbow for a hand at `target`, bending
+// the joint towards `bendSide` (+1 or -1 in screen x); an out-of-reach target stretches the limb straight.
+TPt Elbow(TPt root, TPt target, double upper, double lower, double bendSide);
+
+// Sub-paths (no fill, no stroke).
+// A limb from a to b, radius ra at a and rb at b, with round ends.
+void PathLimb(cairo_t* cr, TPt a, TPt b, double ra, double rb);
+// A closed smooth blob through the points (Catmull-Rom).
+void PathBlob(cairo_t* cr, const std::vector<TPt>& points);
+
+// One layer of a figure: a path and how to fill it.
+struct TPart {
+  std::function<void(cairo_t*)> path;
+  TRgb color;
+  double top = 0, bottom = 80; // extent for the top light
+  double alpha = 1.0;
+  bool lit = true;             // false: flat fill
+  bool outlined = true;        // false: no outline pass and no inner line (glints, eyes)
+};
+
+// Parts are painted in order; a first pass strokes every outlined part thickly in near-black so the
+// silhouette has one outline, then each part is filled top-lit with a thin inner line.
+class TFigure {
+public:
+  void Add(std::function<void(cairo_t*)> path, const TRgb& color, double top, double bottom);
+  void AddFlat(std::function<void(cairo_t*)> path, const TRgb& color, double alpha = 1.0, bool outlined = true);
+  void Add(const TPart& part) { parts_.push_back(part); }
+  void Draw(cairo_t* cr, double outline = 3.0, double inner = 1.0) const;
+  bool Empty() const { return parts_.empty(); }
+
+private:
+  std::vector<TPart> parts_;
+};
+
+// Paints `draw` into a group, then composes it: darkened by `dark` (0..1, towards black) at `alpha`.
+void DrawDimmed(cairo_t* cr, double dark, double alpha, const std::function<void(cairo_t*)>& draw);
+
+// Cyclic animation helpers: t = pattern / count in 0..1.
+double Wave(double t, double phase = 0); // sin over one cycle
+double Ease(double t);                   // smoothstep 0..1
+
+} // namespace artkit
