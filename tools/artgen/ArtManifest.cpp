@@ -40,6 +40,22 @@ const TArtImage kImages[] = {
     {"ImageListFont", 2, "KeshStageFont: 0123456789", 50, 60, 10, PaintFontStage},
 
     // ---- ImageListMan ----
+    {"ImageListMan", 0, "walking, 8-frame cycle", 80, 80, 8, PaintManWalk},
+    {"ImageListMan", 1, "ducking", 80, 80, 1, PaintManDuck},
+    {"ImageListMan", 2, "standing", 80, 80, 1, PaintManStand},
+    {"ImageListMan", 3, "climbing a rope", 80, 80, 8, PaintManClimb},
+    {"ImageListMan", 4, "rifle raised, shot, lowered", 80, 80, 8, PaintManRifleFire},
+    {"ImageListMan", 5, "reloading the rifle", 80, 80, 8, PaintManRifleReload},
+    {"ImageListMan", 6, "jump by height", 80, 80, 8, PaintManJump},
+    {"ImageListMan", 7, "leaping onto or off a rope", 80, 80, 8, PaintManRopeLeap},
+    {"ImageListMan", 8, "hurt", 80, 80, 1, PaintManHurt},
+    {"ImageListMan", 9, "bazooka from the back to the hip", 80, 80, 8, PaintManBazookaLoad},
+    {"ImageListMan", 10, "bazooka loaded and shouldered", 80, 80, 8, PaintManBazookaShoulder},
+    {"ImageListMan", 11, "bazooka aimed", 80, 80, 1, PaintManBazookaAim},
+    {"ImageListMan", 12, "dead", 80, 80, 8, PaintManDeath},
+    {"ImageListMan", 13, "empty-weapon shrug", 80, 80, 8, PaintManNoAmmo},
+    {"ImageListMan", 14, "walking into a door", 80, 80, 8, PaintManDoorIn},
+    {"ImageListMan", 15, "walking out of a door; facing out", 80, 80, 8, PaintManDoorOut},
 
     // ---- Imagelistmonster ----
 };

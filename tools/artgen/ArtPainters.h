@@ -16,5 +16,21 @@ ART_PAINTER(PaintFontScore);
 ART_PAINTER(PaintFontStage);
 
 // ---- ImageListMan (paint_man*.cpp) ----
+ART_PAINTER(PaintManWalk);
+ART_PAINTER(PaintManDuck);
+ART_PAINTER(PaintManStand);
+ART_PAINTER(PaintManClimb);
+ART_PAINTER(PaintManRifleFire);
+ART_PAINTER(PaintManRifleReload);
+ART_PAINTER(PaintManJump);
+ART_PAINTER(PaintManRopeLeap);
+ART_PAINTER(PaintManHurt);
+ART_PAINTER(PaintManBazookaLoad);
+ART_PAINTER(PaintManBazookaShoulder);
+ART_PAINTER(PaintManBazookaAim);
+ART_PAINTER(PaintManDeath);
+ART_PAINTER(PaintManNoAmmo);
+ART_PAINTER(PaintManDoorIn);
+ART_PAINTER(PaintManDoorOut);
 
 // ---- Imagelistmonster (paint_monsters*.cpp) ----
