@@ -23,11 +23,13 @@ bool TOmegaTimer::Idle() {
     return false;
   }
   const double interval = 1.0 / std::max(1, TargetFPS);
+  // A microsecond of slack, so a sleep that ends on the dot is not lost to rounding.
+  const auto due = [&](double now) { return lastTick_ < 0 || now - lastTick_ >= interval - 1e-6; };
   double now = Clock();
-  if (lastTick_ >= 0 && now - lastTick_ < interval) {
+  if (!due(now)) {
     Sleep(interval - (now - lastTick_));
     now = Clock();
-    if (now - lastTick_ < interval) return false;
+    if (!due(now)) return false;
   }
   // The next interval counts from now, so a late tick is never made up by a quick one.
   lastTick_ = now;

@@ -1,0 +1,113 @@
+// The image-list file: what the writer makes the loader reads back; damaged files are refused.
+#include <gtest/gtest.h>
+
+#include "EngineTestUtil.h"
+#include "engine/ImageListCipher.h"
+
+namespace {
+std::vector<TImageData> Sample() {
+  TImageData a = SolidPatterns("hero", 8, 6, {OmegaColor(255, 0, 0), OmegaColor(0, 255, 0, 128), 0});
+  a.pixels[3] = OmegaColor(1, 2, 3, 4); // one odd pixel, so the PNG is not trivially uniform
+  TImageData b = SolidPatterns("", 3, 5, {OmegaColor(9, 9, 9, 9)});
+  return {a, b};
+}
+
+std::vector<std::uint8_t> SampleFile(bool scramble = true) {
+  TImageListWriter writer;
+  for (const auto& image : Sample()) writer.AddImage(image);
+  return writer.Serialize(scramble);
+}
+} // namespace
+
+TEST(ImageListFile, WriterOutputLoadsBackExactly) {
+  THeadlessScreen hs;
+  TOmegaImageList list(&hs.screen, "test");
+  list.StreamHook = imagelist_cipher::Descramble;
+  std::string error;
+  ASSERT_TRUE(list.LoadFromMemory(SampleFile(), &error)) << error;
+  const auto expected = Sample();
+  ASSERT_EQ(list.Count(), 2);
+  for (int i = 0; i < 2; ++i) {
+    const TImageData& got = list[i].Data();
+    EXPECT_EQ(got.name, expected[static_cast<std::size_t>(i)].name);
+    EXPECT_EQ(got.patternWidth, expected[static_cast<std::size_t>(i)].patternWidth);
+    EXPECT_EQ(got.patternCount, expected[static_cast<std::size_t>(i)].patternCount);
+    EXPECT_EQ(got.pixels, expected[static_cast<std::size_t>(i)].pixels);
+  }
+}
+
+TEST(ImageListFile, SameImagesGiveTheSameBytes) { EXPECT_EQ(SampleFile(), SampleFile()); }
+
+TEST(ImageListFile, EveryTruncationIsRefused) {
+  const auto plain = SampleFile(false);
+  for (std::size_t cut = 0; cut < plain.size(); ++cut) {
+    const std::vector<std::uint8_t> part(plain.begin(), plain.begin() + static_cast<std::ptrdiff_t>(cut));
+    EXPECT_THROW(ParseImageList(part), std::runtime_error) << "cut at " << cut;
+  }
+}
+
+TEST(ImageListFile, CorruptFilesAreRefusedAndLeaveTheListEmpty) {
+  struct TCase {
+    const char* what;
+    std::size_t offset; // into the plain file
+    std::uint8_t value;
+  };
+  const TCase cases[] = {
+      {"magic", 0, 'X'},
+      {"image count", 4, 0xFF},
+      {"pattern width", 8 + 2 + 4, 0x7F},
+      {"PNG size", 8 + 2 + 4 + 6, 0x01},
+      {"PNG signature", 8 + 2 + 4 + 6 + 4 + 1, 'Q'},
+      {"PNG width", 8 + 2 + 4 + 6 + 4 + 19, 0x44},
+  };
+  for (const auto& c : cases) {
+    auto plain = SampleFile(false);
+    plain[c.offset] = c.value;
+    imagelist_cipher::Scramble(plain);
+    THeadlessScreen hs;
+    TOmegaImageList list(&hs.screen, "test");
+    list.Add(SolidPatterns("old", 2, 2, {clWhite})); // a failed load also drops what was there
+    list.StreamHook = imagelist_cipher::Descramble;
+    std::string error;
+    EXPECT_FALSE(list.LoadFromMemory(plain, &error)) << c.what;
+    EXPECT_EQ(list.Count(), 0) << c.what;
+    EXPECT_NE(error.find("image list"), std::string::npos) << c.what;
+  }
+}
+
+TEST(ImageListFile, DamagedPngDataIsRefused) {
+  auto plain = SampleFile(false);
+  // Flip bytes inside the first image's compressed data, past the PNG header.
+  for (std::size_t i = 8 + 2 + 4 + 6 + 4 + 40; i < 8 + 2 + 4 + 6 + 4 + 60; ++i) plain[i] ^= 0x5A;
+  EXPECT_THROW(ParseImageList(plain), std::runtime_error);
+}
+
+TEST(ImageListFile, UnscrambledOrDoublyScrambledFileIsRefused) {
+  THeadlessScreen hs;
+  TOmegaImageList list(&hs.screen, "test");
+  std::string error;
+  EXPECT_FALSE(list.LoadFromMemory(SampleFile(), &error)); // no descrambler
+  EXPECT_NE(error.find("scrambled"), std::string::npos) << error;
+  list.StreamHook = imagelist_cipher::Descramble;
+  EXPECT_FALSE(list.LoadFromMemory(SampleFile(false))); // never scrambled
+  EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(ImageListFile, MissingFileIsReported) {
+  THeadlessScreen hs;
+  TOmegaImageList list(&hs.screen, "test");
+  std::string error;
+  EXPECT_FALSE(list.LoadFromFile("/nonexistent/list.oil", &error));
+  EXPECT_NE(error.find("/nonexistent/list.oil"), std::string::npos);
+}
+
+TEST(ImageListFile, WideStripsWrapOntoRows) {
+  int w = 0, h = 0;
+  SheetSize(80, 80, 100, w, h);
+  EXPECT_LE(w, 4096);
+  EXPECT_EQ(w, 51 * 80);
+  EXPECT_EQ(h, 2 * 80);
+  TImageData image = SolidPatterns("wide", 80, 80, std::vector<TColor>(100, clWhite));
+  EXPECT_EQ(PatternRect(image, 51).x, 0);
+  EXPECT_EQ(PatternRect(image, 51).y, 80);
+}
