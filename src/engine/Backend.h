@@ -76,6 +76,8 @@ public:
   virtual void SetMousePosition(int x, int y) = 0;
   // An error the player must see (a message box); headless it goes nowhere but the log.
   virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }
+  // Which renderer draws the frames, for logs and benchmarks.
+  virtual std::string RendererName() const { return "headless"; }
 };
 
 std::unique_ptr<TBackend> CreateSdlBackend();

@@ -46,6 +46,8 @@ void TSdlCanvas::Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight)
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                               frameWidth_, frameHeight_);
   if (!target_) std::fprintf(stderr, "engine: no render target: %s\n", SDL_GetError());
+  // The whole frame is stretched to the window: smooth it.
+  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
 }
 
 void TSdlCanvas::DropRendererTextures() {
@@ -67,6 +69,8 @@ SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
   if (t.texture || !renderer_) return t.texture;
   t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
   if (!t.texture) return nullptr;
+  // Images are drawn at or near their own size: nearest sampling is exact there and cheaper.
+  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
   SDL_UpdateTexture(t.texture, nullptr, t.pixels.data(), t.w * 4);
   return t.texture;
 }
