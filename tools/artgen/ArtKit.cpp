@@ -202,7 +202,7 @@ namespace {
 // The font files are loaded once and shared by every thread; cairo serialises access to each face.
 struct TFonts {
   FT_Library library = nullptr;
-  std::array<cairo_font_face_t*, 4> faces{};
+  std::array<cairo_font_face_t*, 5> faces{};
 };
 
 const TFonts& Fonts() {
@@ -210,8 +210,9 @@ const TFonts& Fonts() {
   static std::once_flag once;
   std::call_once(once, [] {
     if (FT_Init_FreeType(&fonts.library) != 0) throw std::runtime_error("FreeType does not start");
-    const char* files[4] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSansMono-Bold.ttf"};
-    for (int i = 0; i < 4; ++i) {
+    const char* files[5] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSansMono-Bold.ttf",
+                            "DejaVuSansCondensed-Bold.ttf"};
+    for (int i = 0; i < 5; ++i) {
       const std::string path = std::string(KESH_FONT_DIR) + "/" + files[i];
       FT_Face face = nullptr;
       if (FT_New_Face(fonts.library, path.c_str(), 0, &face) != 0)
@@ -222,6 +223,18 @@ const TFonts& Fonts() {
   return fonts;
 }
 } // namespace
+
+TTextStyle GoldLettering(double size) {
+  TTextStyle s;
+  s.face = TFace::Bold;
+  s.size = size;
+  s.top = Rgb(0xFFF4B0);
+  s.bottom = Rgb(0xE0962A);
+  s.outline = Rgb(0x2A1606);
+  s.outlineWidth = std::max(1.0, size / 12);
+  s.shadow = std::max(1.0, size / 14);
+  return s;
+}
 
 void UseFont(cairo_t* cr, TFace face, double size) {
   cairo_set_font_face(cr, Fonts().faces[static_cast<std::size_t>(face)]);
@@ -282,6 +295,65 @@ void DrawTextCentered(cairo_t* cr, const std::string& text, double cx, double cy
   cairo_text_extents(cr, text.c_str(), &e);
   cairo_restore(cr);
   DrawText(cr, text, std::round(cx - e.width / 2 - e.x_bearing), std::round(cy - e.height / 2 - e.y_bearing), style);
+}
+
+void StoneBlock(cairo_t* cr, double x, double y, double w, double h, const TRgb& base, std::uint32_t seed,
+                double bevel, double noise) {
+  cairo_rectangle(cr, x, y, w, h);
+  cairo_pattern_t* p = TopLit(base, y, y + h, 0.22, -0.28);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  if (noise > 0) NoiseShade(cr, seed, x, y, w, h, 9, noise);
+  // Bevel: lit top and left faces, shaded bottom and right.
+  const TRgb hi = Shade(base, 0.45), lo = Shade(base, -0.55);
+  const double pts1[] = {x, y, x + w, y, x + w - bevel, y + bevel, x + bevel, y + bevel, x + bevel, y + h - bevel, x, y + h};
+  PathPolygon(cr, pts1, 6);
+  SetColor(cr, hi, 0.55);
+  cairo_fill(cr);
+  const double pts2[] = {x + w, y, x + w, y + h, x, y + h, x + bevel, y + h - bevel, x + w - bevel, y + h - bevel,
+                         x + w - bevel, y + bevel};
+  PathPolygon(cr, pts2, 6);
+  SetColor(cr, lo, 0.6);
+  cairo_fill(cr);
+  cairo_rectangle(cr, x + 0.5, y + 0.5, w - 1, h - 1);
+  SetColor(cr, OutlineOf(base));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+void Crack(cairo_t* cr, TArtRng& rng, double x, double y, double len, const TRgb& c, double width) {
+  cairo_move_to(cr, x, y);
+  double a = rng.Uniform(0.6, 2.5);
+  for (double d = 0; d < len; d += 5) {
+    a += rng.Uniform(-0.6, 0.6);
+    x += std::cos(a) * 5;
+    y += std::sin(a) * 5;
+    cairo_line_to(cr, x, y);
+  }
+  SetColor(cr, c, 0.8);
+  cairo_set_line_width(cr, width);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  cairo_stroke(cr);
+}
+
+void Crystal(cairo_t* cr, double x, double y, double len, double width, double angle, const TRgb& c) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_rotate(cr, angle);
+  const double pts[] = {-width, 0, -width, -len * 0.75, 0, -len, width, -len * 0.75, width, 0};
+  PathPolygon(cr, pts, 5);
+  FillLit(cr, c, -len, 0, 1.2);
+  const double facet[] = {0, 0, 0, -len, width, -len * 0.75, width, 0};
+  PathPolygon(cr, facet, 4);
+  SetColor(cr, Rgb(0x000000), 0.25);
+  cairo_fill(cr);
+  cairo_move_to(cr, -width * 0.5, -len * 0.1);
+  cairo_line_to(cr, -width * 0.5, -len * 0.7);
+  SetColor(cr, Rgb(0xFFFFFF), 0.7);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  cairo_restore(cr);
 }
 
 } // namespace artkit

@@ -61,11 +61,18 @@ void Speckle(cairo_t* cr, TArtRng& rng, double x, double y, double w, double h, 
 // Per-pixel value-noise shading of the rectangle: darkens/lightens by up to `strength`.
 void NoiseShade(cairo_t* cr, std::uint32_t seed, double x, double y, double w, double h, double scale,
                 double strength);
+// A bevelled block of stone: top-lit fill, noise, light top/left and dark bottom/right faces, dark rim.
+void StoneBlock(cairo_t* cr, double x, double y, double w, double h, const TRgb& base, std::uint32_t seed,
+                double bevel, double noise);
+// A wandering crack from (x, y), about len pixels long.
+void Crack(cairo_t* cr, TArtRng& rng, double x, double y, double len, const TRgb& c, double width);
+// A crystal prism standing on (x, y), leaning by angle (radians).
+void Crystal(cairo_t* cr, double x, double y, double len, double width, double angle, const TRgb& c);
 // A radial glow of colour c fading to transparent.
 void Glow(cairo_t* cr, double cx, double cy, double radius, const TRgb& c, double alpha);
 
 // Text in the game's lettering: bold sans capitals, light face with a dark outline, lit from above.
-enum class TFace { Bold, Sans, Serif, Mono };
+enum class TFace { Bold, Sans, Serif, Mono, Condensed };
 struct TTextStyle {
   TFace face = TFace::Bold;
   double size = 12;          // pixel size of the font
@@ -75,6 +82,8 @@ struct TTextStyle {
   double outlineWidth = 2.0; // 0: no outline
   double shadow = 0;         // drop-shadow offset, 0: none
 };
+// The game's lettering for titles and button faces: gold, darkly rimmed, lit from above.
+TTextStyle GoldLettering(double size);
 // Sets the face and size on cr (for measuring with cairo_text_extents).
 void UseFont(cairo_t* cr, TFace face, double size);
 // Width of text in the style.

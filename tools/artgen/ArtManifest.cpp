@@ -23,19 +23,59 @@ const TArtListFile kLists[] = {
 
 const TArtImage kImages[] = {
     // ---- Imagelistwall ----
+    {"Imagelistwall", 0, "back wall, tinted by the stage, 8 variants", 80, 80, 8, PaintWallBackground},
+    {"Imagelistwall", 1, "door parts: 0 frame, 1 silver lock, 2 golden lock, 3 start frame, 4 exit frame, 5 doorway", 80, 80, 6, PaintDoorFrames},
+    {"Imagelistwall", 2, "door leaf opening, 0 shut to 8 open", 80, 80, 9, PaintDoorLeaf},
+    {"Imagelistwall", 3, "walls of environments 0-3 (2 per environment), 8 iron block, more variants", 80, 80, 15, PaintWallsLow},
+    {"Imagelistwall", 4, "walls of environments 4-7 (2 per environment), 8 iron block, more variants", 80, 80, 15, PaintWallsHigh},
+    {"Imagelistwall", 5, "treasure-stage back wall, 8 variants", 80, 80, 8, PaintWallBonusBackground},
+    {"Imagelistwall", 6, "floor decorations", 80, 80, 9, PaintFloorDecor},
+    {"Imagelistwall", 7, "torch", 80, 80, 1, PaintTorch},
+    {"Imagelistwall", 8, "border rock", 80, 80, 1, PaintBorderWall},
+    {"Imagelistwall", 9, "torch halo", 160, 160, 1, PaintTorchHalo},
+    {"Imagelistwall", 10, "treasure-stage glows by environment", 80, 80, 8, PaintBonusGlow},
+    {"Imagelistwall", 11, "glows by environment", 80, 80, 8, PaintWorldGlow},
+    {"Imagelistwall", 12, "ropes, vines and chain", 80, 80, 10, PaintRope},
+    {"Imagelistwall", 13, "wall overlays 200-208", 80, 80, 9, PaintWallOverlayA},
+    {"Imagelistwall", 14, "wall overlays 209-217", 80, 80, 9, PaintWallOverlayB},
+    {"Imagelistwall", 15, "wall overlays 218-226", 80, 80, 9, PaintWallOverlayC},
+    {"Imagelistwall", 16, "switch: 0 ready, 1 locked", 80, 80, 2, PaintSwitch},
+    {"Imagelistwall", 17, "start and exit door leaves opening, 0 shut to 8 open", 80, 80, 9, PaintGateLeaf},
+    {"Imagelistwall", 18, "faint wall decorations", 80, 80, 10, PaintFaintDecor},
 
     // ---- Imagelistvorder ----
+    {"Imagelistvorder", 0, "pillars and statues", 80, 80, 10, PaintPillars},
+    {"Imagelistvorder", 1, "hanging vines (front grid 10-13)", 100, 100, 4, PaintFrontVines},
+    {"Imagelistvorder", 2, "cobwebs", 100, 100, 4, PaintFrontCobwebs},
+    {"Imagelistvorder", 3, "jar: 0 whole, 1-7 breaking, 8 broken", 80, 80, 9, PaintJar},
+    {"Imagelistvorder", 4, "crumbling idol: 1 whole to 8 rubble", 80, 80, 9, PaintCrumblingIdol},
+    {"Imagelistvorder", 5, "sarcophagus: 1 shut, 2-6 opening, 7-8 open", 80, 80, 9, PaintSarcophagus},
+    {"Imagelistvorder", 6, "bushes and ferns (front grid 14-17; 14 and 16 mirrored)", 100, 100, 4, PaintFrontFoliage},
+    {"Imagelistvorder", 7, "stalactites (front grid 18-21)", 100, 100, 4, PaintFrontStalactites},
+    {"Imagelistvorder", 8, "treasure-stage decorations", 80, 80, 10, PaintTreasureDecor},
+    {"Imagelistvorder", 9, "treasure urn: 0 whole, 1-6 breaking, 7 broken", 80, 80, 10, PaintUrn},
+    {"Imagelistvorder", 10, "gate: 0 shut, 1-7 rising, 8 open", 80, 80, 10, PaintGate},
+    {"Imagelistvorder", 11, "floor plants (front grid 22-25)", 100, 100, 4, PaintFrontPlants},
 
     // ---- Imagelistmenu ----
 
     // ---- ImageListInterface ----
+    {"ImageListInterface", 0, "side panel, stone", 200, 600, 1, PaintPanelStone},
+    {"ImageListInterface", 1, "bullet", 20, 40, 1, PaintHudBullet},
+    {"ImageListInterface", 2, "heart", 40, 40, 1, PaintHudHeart},
+    {"ImageListInterface", 3, "compass: 0 exit below, 1 exit above", 80, 80, 2, PaintHudCompass},
+    {"ImageListInterface", 4, "rocket", 20, 40, 1, PaintHudRocket},
+    {"ImageListInterface", 5, "floating-text placeholder", 10, 10, 1, PaintTextPlaceholder},
+    {"ImageListInterface", 6, "credits plaque", 300, 110, 1, PaintCreditsPlaque},
+    {"ImageListInterface", 7, "side panel, wood and brass", 200, 600, 1, PaintPanelWood},
+    {"ImageListInterface", 8, "side panel, dark metal", 200, 600, 1, PaintPanelMetal},
 
     // ---- Imagelistkarten ----
 
     // ---- ImagelistDemo ----
 
     // ---- ImageListFont ----
-    {"ImageListFont", 0, "KeshBMPfont: A-Z / 0-9 + \" *!?:@.,-&_ and three spaces", 12, 12, 52, PaintFontMain},
+    {"ImageListFont", 0, "KeshBMPfont: A-Z / 0-9 + \" *!?:@.,-&_ and three spaces", 10, 12, 52, PaintFontMain},
     {"ImageListFont", 1, "ScoreFont: 0123456789_", 40, 50, 11, PaintFontScore},
     {"ImageListFont", 2, "KeshStageFont: 0123456789", 50, 60, 10, PaintFontStage},
 

@@ -13,10 +13,10 @@ const std::string kMainCells = std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ/012345678
 const std::string kScoreCells = "0123456789_";
 
 // Light glyphs with a dark rim: the game tints them by colour, so they must be near white.
-void Glyph(cairo_t* cr, char c, int width, int height, double size, double outline, double baseline) {
+void Glyph(cairo_t* cr, char c, int width, int height, TFace face, double size, double outline, double baseline) {
   if (c == ' ') return;
   TTextStyle style;
-  style.face = TFace::Bold;
+  style.face = face;
   style.size = size;
   style.top = Rgb(0xFFFFFF);
   style.bottom = Rgb(0xC4C8D0);
@@ -30,13 +30,13 @@ void Glyph(cairo_t* cr, char c, int width, int height, double size, double outli
 } // namespace
 
 ART_PAINTER(PaintFontMain) {
-  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, 10.5, 0.6, 10.0 / 12.0);
+  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, TFace::Condensed, 11, 0.6, 10.0 / 12.0);
 }
 
 ART_PAINTER(PaintFontScore) {
-  Glyph(cr, kScoreCells[static_cast<std::size_t>(pattern)], width, height, 44, 2.0, 0.86);
+  Glyph(cr, kScoreCells[static_cast<std::size_t>(pattern)], width, height, TFace::Bold, 44, 2.0, 0.84);
 }
 
 ART_PAINTER(PaintFontStage) {
-  Glyph(cr, static_cast<char>('0' + pattern), width, height, 56, 2.5, 0.86);
+  Glyph(cr, static_cast<char>('0' + pattern), width, height, TFace::Bold, 56, 2.5, 0.86);
 }

@@ -1,0 +1,192 @@
+// ImageListInterface: the three side-panel skins, the HUD icons, the compass and the credits plaque.
+#include <cmath>
+
+#include "artgen/ArtKit.h"
+#include "artgen/ArtPainters.h"
+
+using namespace artkit;
+
+namespace {
+
+struct TSkin {
+  TRgb body, trim, well;
+};
+
+// A recessed window in the panel where hearts, ammunition, score and compass sit.
+void Well(cairo_t* cr, const TSkin& s, double x, double y, double w, double h) {
+  PathRoundRect(cr, x - 3, y - 3, w + 6, h + 6, 8);
+  FillLit(cr, s.trim, y - 3, y + h + 3, 1.5);
+  PathRoundRect(cr, x, y, w, h, 6);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+  const TRgb top = Shade(s.well, -0.5), bottom = s.well;
+  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
+void Rivet(cairo_t* cr, const TSkin& s, double x, double y) {
+  PathEllipse(cr, x, y, 3.5, 3.5);
+  FillLit(cr, Shade(s.trim, 0.2), y - 3.5, y + 3.5, 1);
+}
+
+void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
+  cairo_rectangle(cr, 0, 0, 200, 600);
+  FillLit(cr, s.body, 0, 600, 0);
+  NoiseShade(cr, seed, 0, 0, 200, 600, style == 1 ? 5 : 12, style == 2 ? 0.15 : 0.35);
+  if (style == 1) // wood grain
+    for (int i = 0; i < 40; ++i) {
+      cairo_move_to(cr, 0, i * 15 + 4);
+      cairo_curve_to(cr, 60, i * 15 + 8, 140, i * 15, 200, i * 15 + 5);
+      SetColor(cr, Shade(s.body, -0.4), 0.35);
+      cairo_set_line_width(cr, 1);
+      cairo_stroke(cr);
+    }
+  // Frame along the play-field edge and around.
+  cairo_rectangle(cr, 0, 0, 8, 600);
+  FillLit(cr, s.trim, 0, 600, 1.5);
+  cairo_rectangle(cr, 1, 1, 198, 598);
+  SetColor(cr, OutlineOf(s.body));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  // Title.
+  TTextStyle title = GoldLettering(27);
+  title.face = TFace::Condensed;
+  DrawTextCentered(cr, "KESHVALE", 104, 40, title);
+  cairo_move_to(cr, 24, 70);
+  cairo_line_to(cr, 184, 70);
+  SetColor(cr, s.trim);
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  PathEllipse(cr, 104, 70, 7, 7);
+  FillLit(cr, Rgb(0xD03040), 63, 77, 1.4);
+  Well(cr, s, 14, 124, 176, 94);  // hearts
+  Well(cr, s, 14, 286, 176, 96);  // bullets and rockets
+  Well(cr, s, 10, 398, 182, 80);  // keys and score
+  Well(cr, s, 14, 496, 84, 88);   // compass
+  for (int i = 0; i < 3; ++i) Rivet(cr, s, 120 + i * 24, 540);
+  for (int i = 0; i < 3; ++i) Rivet(cr, s, 64 + i * 40, 250);
+  Rivet(cr, s, 20, 12);
+  Rivet(cr, s, 188, 12);
+  Rivet(cr, s, 20, 588);
+  Rivet(cr, s, 188, 588);
+}
+
+} // namespace
+
+ART_PAINTER(PaintPanelStone) {
+  (void)pattern, (void)width, (void)height;
+  Panel(cr, {Rgb(0x7A7268), Rgb(0xA89A7C), Rgb(0x24201C)}, 1101, 0);
+}
+
+ART_PAINTER(PaintPanelWood) {
+  (void)pattern, (void)width, (void)height;
+  Panel(cr, {Rgb(0x7A4E2C), Rgb(0xC8963C), Rgb(0x2A1A10)}, 1102, 1);
+}
+
+ART_PAINTER(PaintPanelMetal) {
+  (void)pattern, (void)width, (void)height;
+  Panel(cr, {Rgb(0x3E4650), Rgb(0x48A8A0), Rgb(0x101820)}, 1103, 2);
+}
+
+ART_PAINTER(PaintHudBullet) {
+  (void)pattern, (void)width, (void)height;
+  // A rifle cartridge standing upright.
+  cairo_rectangle(cr, 5, 14, 10, 24);
+  FillLit(cr, Rgb(0xD8A040), 14, 38, 1.3);
+  cairo_move_to(cr, 5, 15);
+  cairo_curve_to(cr, 5, 6, 8, 2, 10, 2);
+  cairo_curve_to(cr, 12, 2, 15, 6, 15, 15);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xB87850), 2, 15, 1.3);
+  cairo_rectangle(cr, 4, 35, 12, 4);
+  FillLit(cr, Rgb(0xB08030), 35, 39, 1);
+}
+
+ART_PAINTER(PaintHudHeart) {
+  (void)pattern, (void)width, (void)height;
+  cairo_move_to(cr, 20, 35);
+  cairo_curve_to(cr, 4, 24, 2, 14, 6, 9);
+  cairo_curve_to(cr, 10, 3, 18, 4, 20, 11);
+  cairo_curve_to(cr, 22, 4, 30, 3, 34, 9);
+  cairo_curve_to(cr, 38, 14, 36, 24, 20, 35);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xE02838), 4, 35, 2);
+  PathEllipse(cr, 12, 12, 3.5, 2.5);
+  SetColor(cr, Rgb(0xFFFFFF), 0.7);
+  cairo_fill(cr);
+}
+
+ART_PAINTER(PaintHudCompass) {
+  (void)width, (void)height;
+  const bool up = pattern == 1;
+  PathEllipse(cr, 40, 40, 37, 37);
+  FillLit(cr, Rgb(0xC8A050), 3, 77, 2);
+  PathEllipse(cr, 40, 40, 30, 30);
+  cairo_pattern_t* p = cairo_pattern_create_radial(40, 34, 4, 40, 40, 30);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.16, 0.2, 0.22);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.04, 0.05, 0.06);
+  cairo_set_source(cr, p);
+  cairo_fill(cr);
+  cairo_pattern_destroy(p);
+  for (int i = 0; i < 8; ++i) {
+    const double a = i * M_PI / 4;
+    cairo_move_to(cr, 40 + 26 * std::cos(a), 40 + 26 * std::sin(a));
+    cairo_line_to(cr, 40 + 29 * std::cos(a), 40 + 29 * std::sin(a));
+  }
+  SetColor(cr, Rgb(0xC8A050));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  // The needle points where the exit lies; its tail leaves room for the row count.
+  const double tipY = up ? 12 : 68, baseY = up ? 30 : 50;
+  const double needle[] = {40, tipY, 50, baseY, 44, baseY, 44, baseY + (up ? 4 : -4), 36, baseY + (up ? 4 : -4),
+                           36, baseY, 30, baseY};
+  PathPolygon(cr, needle, 7);
+  FillLit(cr, Rgb(0xE04030), std::min(tipY, baseY), std::max(tipY, baseY), 1.5);
+}
+
+ART_PAINTER(PaintHudRocket) {
+  (void)pattern, (void)width, (void)height;
+  cairo_move_to(cr, 10, 1);
+  cairo_curve_to(cr, 15, 6, 15, 12, 15, 14);
+  cairo_line_to(cr, 15, 30);
+  cairo_line_to(cr, 5, 30);
+  cairo_line_to(cr, 5, 14);
+  cairo_curve_to(cr, 5, 12, 5, 6, 10, 1);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0x8A9A6A), 1, 30, 1.3);
+  const double fins[] = {5, 26, 1, 38, 19, 38, 15, 26};
+  PathPolygon(cr, fins, 4);
+  FillLit(cr, Rgb(0x505848), 26, 38, 1.2);
+  cairo_rectangle(cr, 5, 14, 10, 3);
+  FillFlat(cr, Rgb(0xE04030), 0);
+}
+
+ART_PAINTER(PaintTextPlaceholder) {
+  (void)pattern;
+  // Floating texts draw their letters themselves; this only gives the sprite a size.
+  Glow(cr, width / 2.0, height / 2.0, width / 2.0, Rgb(0xFFFFFF), 0.2);
+}
+
+ART_PAINTER(PaintCreditsPlaque) {
+  (void)pattern;
+  for (int i = 0; i < 2; ++i) { // chains
+    for (int k = 0; k < 3; ++k) {
+      PathRoundRect(cr, 58 + i * 176, k * 9, 6, 12, 3);
+      SetColor(cr, Rgb(0x181818));
+      cairo_set_line_width(cr, 3);
+      cairo_stroke_preserve(cr);
+      SetColor(cr, Rgb(0x9A9AA6));
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+  }
+  PathRoundRect(cr, 10, 26, width - 20, height - 32, 10);
+  FillLit(cr, Rgb(0x6A5038), 26, height - 6, 2.5);
+  PathRoundRect(cr, 18, 33, width - 36, height - 46, 7);
+  SetColor(cr, Rgb(0xC8963C));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  DrawTextCentered(cr, "CREDITS", width / 2.0, 26 + (height - 32) / 2.0, GoldLettering(34));
+}
