@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -13,6 +14,9 @@
 #include "engine/ImageListCipher.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaScreen.h"
+
+// Names the list in test output instead of dumping the row's bytes.
+void PrintTo(const TArtListFile& file, std::ostream* os) { *os << file.list; }
 
 namespace {
 
