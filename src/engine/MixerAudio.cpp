@@ -1,0 +1,132 @@
+// The sound backend over SDL_mixer: clips as chunks on mixing channels, tracks as the one music stream.
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <chrono>
+#include <deque>
+
+#include "engine/AudioBackend.h"
+#include "engine/RecordingAudio.h"
+
+namespace {
+
+int MixLevel(float share, int full) {
+  const float clamped = share < 0 ? 0 : (share > 1 ? 1 : share);
+  return static_cast<int>(clamped * static_cast<float>(full) + 0.5f);
+}
+
+class TMixerAudio : public TAudioBackend {
+public:
+  // Opens the device; Opened() tells whether that worked.
+  TMixerAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+    subsystem_ = true;
+    decodesMp3_ = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
+    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return;
+    Mix_AllocateChannels(0);
+    opened_ = true;
+  }
+
+  ~TMixerAudio() override {
+    if (opened_) {
+      Mix_HaltChannel(-1);
+      Mix_HaltMusic();
+      for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
+      for (Mix_Music* music : music_) Mix_FreeMusic(music);
+      Mix_CloseAudio();
+    }
+    if (subsystem_) {
+      Mix_Quit();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+
+  bool Opened() const { return opened_; }
+
+  bool HasDevice() const override { return true; }
+  bool DecodesMp3() const override { return decodesMp3_; }
+
+  int LoadClip(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!chunk) throw TOmegaAudioError(name + ": " + Mix_GetError());
+    chunks_.push_back(chunk);
+    return static_cast<int>(chunks_.size()) - 1;
+  }
+
+  int LoadTrack(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
+    // The stream decodes from memory while it plays, so the bytes stay with us.
+    const std::vector<std::uint8_t>& kept = trackBytes_.emplace_back(bytes);
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(kept.data(), static_cast<int>(kept.size())), 1);
+    if (!music) {
+      trackBytes_.pop_back();
+      throw TOmegaAudioError(name + ": " + Mix_GetError());
+    }
+    music_.push_back(music);
+    return static_cast<int>(music_.size()) - 1;
+  }
+
+  int AddVoice() override {
+    voiceClip_.push_back(-1);
+    Mix_AllocateChannels(static_cast<int>(voiceClip_.size()));
+    return static_cast<int>(voiceClip_.size()) - 1;
+  }
+
+  bool PlayClip(int voice, int clip, const TVoiceMix& mix) override {
+    if (!ValidVoice(voice) || clip < 0 || clip >= static_cast<int>(chunks_.size())) return false;
+    SetVoiceMix(voice, mix); // before the start, so no sample plays at the old level
+    if (Mix_PlayChannel(voice, chunks_[static_cast<std::size_t>(clip)], 0) != voice) return false;
+    voiceClip_[static_cast<std::size_t>(voice)] = clip;
+    return true;
+  }
+
+  void StopVoice(int voice) override {
+    if (ValidVoice(voice)) Mix_HaltChannel(voice);
+  }
+
+  void SetVoiceMix(int voice, const TVoiceMix& mix) override {
+    if (!ValidVoice(voice)) return;
+    Mix_Volume(voice, MixLevel(mix.gain, MIX_MAX_VOLUME));
+    Mix_SetPanning(voice, static_cast<Uint8>(MixLevel(mix.left, 255)), static_cast<Uint8>(MixLevel(mix.right, 255)));
+  }
+
+  int VoiceClip(int voice) const override {
+    return ValidVoice(voice) && Mix_Playing(voice) ? voiceClip_[static_cast<std::size_t>(voice)] : -1;
+  }
+
+  bool PlayTrack(int track, float gain) override {
+    if (track < 0 || track >= static_cast<int>(music_.size())) return false;
+    SetTrackGain(gain);
+    if (Mix_PlayMusic(music_[static_cast<std::size_t>(track)], 0) != 0) return false;
+    track_ = track;
+    return true;
+  }
+
+  void StopTrack() override { Mix_HaltMusic(); }
+  void SetTrackGain(float gain) override { Mix_VolumeMusic(MixLevel(gain, MIX_MAX_VOLUME)); }
+  int PlayingTrack() const override { return Mix_PlayingMusic() ? track_ : -1; }
+
+private:
+  bool ValidVoice(int voice) const { return voice >= 0 && voice < static_cast<int>(voiceClip_.size()); }
+
+  bool subsystem_ = false;
+  bool opened_ = false;
+  bool decodesMp3_ = false;
+  std::vector<Mix_Chunk*> chunks_;
+  std::vector<Mix_Music*> music_;
+  std::deque<std::vector<std::uint8_t>> trackBytes_;
+  std::vector<int> voiceClip_;
+  int track_ = -1;
+};
+
+} // namespace
+
+std::unique_ptr<TAudioBackend> CreateMixerAudio() {
+  auto mixer = std::make_unique<TMixerAudio>();
+  if (mixer->Opened()) return mixer;
+  mixer.reset();
+  // No sound device: the game runs silently, with sounds taking their real time to "play".
+  const auto start = std::chrono::steady_clock::now();
+  return std::make_unique<TRecordingAudio>([start] {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  });
+}
