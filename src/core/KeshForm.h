@@ -11,12 +11,15 @@
 
 #include "core/KeshRandom.h"
 #include "core/KeshState.h"
+#include "engine/AudioBackend.h"
 #include "engine/Backend.h"
 #include "engine/OmegaBitmapFont.h"
 #include "engine/OmegaFader.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaInput.h"
+#include "engine/OmegaMultimedia.h"
 #include "engine/OmegaScreen.h"
+#include "engine/OmegaSound3D.h"
 #include "engine/OmegaSprite.h"
 #include "engine/OmegaTimer.h"
 #include "world/StageGrid.h"
@@ -195,9 +198,23 @@ public:
   void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on
 
   // ---- Audio (src/audio) ----
-  // Start-up: audio paths, then every sound of the list; throw EMissingAsset for a missing file.
+  // The sound device the three lists play through; declared before them so it outlives them.
+  // Start-up picks it (a headless screen gets the recorder) unless a test has set one already.
+  std::unique_ptr<TAudioBackend> KeshAudio;
+  TOmegaSound3D Keshsound;                                   // 49 sound effects, by index
+  TOmegaMultimedia KeshMultimedia{TMediaOutput::Stream};     // 8 music tracks, one at a time
+  TOmegaMultimedia KeshSpeech{TMediaOutput::Channel};        // 11 speech clips, beside the music
+  // Start-up: audio paths, then every sound of the list; throws EMissingAsset for a missing file.
   void InitializeSound();
-  // Start-up: music and speech; an error it raises sets MediaProblem and start-up goes on.
+  // Start-up: music and speech; a list that cannot be opened sets MediaProblem, the other still opens.
   void InitializeMedia();
+  // Sound effect `index` from the listener's own place at SoundVolume; lets "Error playing sound" through.
+  void play_wav(int index);
+  // The track of the current GameState and ResumeState; with restart every track stops first.
   void PlayMusic(bool restart);
+  void StopMusic();
+  void PlaySpeech(int index);
+  void StopSpeech();
+  // A creature's sound at world point (x, y), placed around the player; far or still playing: silent.
+  void play_animalwav(std::uint8_t code, std::int32_t x, std::int32_t y);
 };
