@@ -45,11 +45,12 @@ void TKeshForm::PlayMusic(bool restart) {
       throw TOmegaAudioError("The music list is not open");
     TMediaItem& track = KeshMultimedia.Media[static_cast<std::size_t>(chosen)];
     if (!restart && track.Playing()) return;
-    for (TMediaItem& other : KeshMultimedia.Media) other.Stop();
+    StopMusic();
     track.Audio.OmegaVolume = S.MusicVolume;
     track.Play();
   } catch (const TOmegaAudioError&) {
     S.MediaProblem = true; // the game goes on without this music
+  }
 }
 
 void TKeshForm::StopMusic() {

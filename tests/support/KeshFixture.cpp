@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "engine/ImageListFile.h"
+#include "support/AudioFixture.h"
 
 namespace kesh_test {
 
@@ -66,6 +67,7 @@ void WriteFixtureImageLists(const std::string& dataFolder) {
 
 std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home) {
   WriteFixtureImageLists(data.Path());
+  WriteFixtureAudio(data.Path());
   auto form = MakeHeadlessForm();
   form->DataFolder = data.Path();
   form->HomeFolder = home.Path();

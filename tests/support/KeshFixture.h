@@ -31,7 +31,7 @@ THeadlessBackend& Headless(TKeshForm& form);
 // The nine image lists of start-up under dataFolder/grafix, each with one 8 x 8 image of two patterns.
 void WriteFixtureImageLists(const std::string& dataFolder);
 
-// A form started (FormCreate and FormShow) from fixture data in `data` with `home` as its
+// A form started (FormCreate and FormShow) from fixture data (image lists and audio written here) in `data` with `home` as its
 // ProgramFolder; fails the current test when start-up fails.
 std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home);
 

@@ -1,0 +1,47 @@
+// The generated sound effects: valid 16-bit PCM, sensible lengths, clean levels and edges.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "audio/AudioFiles.h"
+#include "audio/AudioMeasure.h"
+#include "engine/AudioFileInfo.h"
+
+namespace {
+
+std::string DataFile(const char* file) {
+  std::string path = std::string(KESH_DATA_DIR) + "/" + file;
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  return path;
+}
+
+} // namespace
+
+TEST(SoundFiles, AreValidCleanPcmWaves) {
+  for (const TAudioFile& sound : kSoundFiles) {
+    SCOPED_TRACE(sound.file);
+    const std::string path = DataFile(sound.file);
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << "missing " << path;
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_NO_THROW(WaveSeconds(bytes));
+
+    EXPECT_EQ(kesh_test::RunCommand("soxi -e '" + path + "'"), "Signed Integer PCM\n");
+    EXPECT_EQ(kesh_test::RunCommand("soxi -b '" + path + "'"), "16\n");
+    const auto stats = kesh_test::SoxStats(path);
+    ASSERT_TRUE(stats.count("Pk lev dB") && stats.count("DC offset") && stats.count("Length s"));
+    EXPECT_LE(stats.at("Pk lev dB"), -1.0);
+    EXPECT_GT(stats.at("Pk lev dB"), -12.0) << "too quiet to be heard over the music";
+    EXPECT_LT(std::fabs(stats.at("DC offset")), 0.002);
+    EXPECT_GE(stats.at("Length s"), 0.05);
+    EXPECT_LE(stats.at("Length s"), 2.5);
+
+    // No click: the first and last samples are (almost) silent.
+    const auto sample = [&](std::size_t i) { return std::abs(static_cast<std::int16_t>(bytes[44 + 2 * i] | (bytes[45 + 2 * i] << 8))); };
+    const std::size_t count = (bytes.size() - 44) / 2;
+    EXPECT_LT(sample(0), 300);
+    EXPECT_LT(sample(count - 1), 300);
+  }
+}

@@ -1,0 +1,358 @@
+// Sound-effect recipes: each builds one effect from tones, noise, struck modes and calls.
+#include "Recipes.h"
+
+namespace sfx {
+namespace {
+
+using dsp::Wave;
+
+Buffer Magic(dsp::Rng& rng) { // the wizard's spell: a rising, shimmering arpeggio
+  Buffer b;
+  const double notes[] = {69, 73, 76, 81, 85, 88};
+  for (int i = 0; i < 6; ++i) {
+    const double hz = dsp::NoteHz(notes[i]);
+    Add(b, Tone(0.5, [hz](double t) { return hz * (1 + 0.01 * std::sin(2 * dsp::kPi * 6 * t)); }, Wave::Triangle, Decay(0.01, 0.5)), 0.35, i * 0.07);
+  }
+  Add(b, Noise(rng, 0.9, Pass::High, Const(6000), 0.7, Decay(0.2, 0.9, 2)), 0.12);
+  return b;
+}
+
+Buffer Hit(dsp::Rng& rng) { // the player is hurt: a body thump and a short grunt
+  Buffer b = Tone(0.22, Sweep(170, 55, 0.18), Wave::Sine, Decay(0.003, 0.22));
+  Add(b, Noise(rng, 0.1, Pass::Low, Sweep(2500, 300, 0.1), 0.8, Decay(0.001, 0.1)), 0.5);
+  Add(b, Call(rng, 0.2, Sweep(190, 130, 0.2), {{600, 5, 1}, {1100, 6, 0.6}}, Decay(0.02, 0.2, 2)), 0.35, 0.02);
+  return b;
+}
+
+Buffer Climb(dsp::Rng& rng, double creak) { // a hand on the rope: fibre creak and a soft grab
+  Buffer b = Noise(rng, 0.12, Pass::Band, Sweep(creak, creak * 0.8, 0.12), 4, Decay(0.005, 0.12, 2));
+  Add(b, Noise(rng, 0.05, Pass::Low, Const(500), 0.7, Decay(0.002, 0.05)), 0.6);
+  return b;
+}
+Buffer ClimbHigh(dsp::Rng& rng) { return Climb(rng, 1300); }
+Buffer ClimbLow(dsp::Rng& rng) { return Climb(rng, 950); }
+
+Buffer Shot(dsp::Rng& rng) { // the rifle: crack, blast, a falling low boom
+  Buffer b = Noise(rng, 0.35, Pass::Low, Sweep(9000, 400, 0.25), 0.8, Decay(0.0005, 0.35, 4));
+  Add(b, Tone(0.3, Sweep(110, 40, 0.25), Wave::Sine, Decay(0.002, 0.3)), 0.8);
+  Add(b, Click(rng, 4000, 0.006), 0.7);
+  return b;
+}
+
+Buffer Jump(dsp::Rng&) { // a light spring upwards
+  Buffer b = Tone(0.18, Sweep(260, 620, 0.15), Wave::Triangle, Decay(0.005, 0.18, 2));
+  Add(b, Tone(0.18, Sweep(520, 1240, 0.15), Wave::Sine, Decay(0.005, 0.18, 2)), 0.25);
+  return b;
+}
+
+Buffer Torch(dsp::Rng& rng) { // a burning torch: roar with crackles
+  Buffer b = Noise(rng, 1.4, Pass::Band, [](double t) { return 500 + 200 * std::sin(2 * dsp::kPi * 1.3 * t); }, 0.8,
+                   [](double t) { return 0.6 + 0.15 * std::sin(2 * dsp::kPi * 2.1 * t); });
+  for (int i = 0; i < 14; ++i) Add(b, Click(rng, 2500 + rng.Below(3000), 0.004), 0.4 + 0.4 * rng.Unit(), rng.Unit() * 1.35);
+  return b;
+}
+
+Buffer Arpeggio(std::initializer_list<double> notes, double step, Wave wave, double length) {
+  Buffer b;
+  int i = 0;
+  for (double n : notes) {
+    Add(b, Tone(length, Const(dsp::NoteHz(n)), wave, Decay(0.004, length, 2)), 0.4, step * i);
+    ++i;
+  }
+  return LowPass(b, 5000);
+}
+Buffer Groovy(dsp::Rng&) { return Arpeggio({67, 71, 74, 79}, 0.06, Wave::Square, 0.2); } // a rocket picked up
+
+Buffer LoadClip(dsp::Rng& rng) { // the rifle reloads: clip out, clip in
+  Buffer b;
+  Add(b, Click(rng, 3200, 0.01), 0.8);
+  Add(b, Struck(0.08, {{2200, 0.3, 0.06}, {3700, 0.2, 0.04}}), 1.0);
+  Add(b, Click(rng, 2600, 0.014), 1.0, 0.13);
+  Add(b, Struck(0.12, {{1800, 0.35, 0.08}, {3100, 0.2, 0.05}}), 1.0, 0.13);
+  return b;
+}
+
+Buffer BottleRocket(dsp::Rng& rng) { // the bazooka: ignition pop, then a rising hiss with a rumble
+  Buffer b = Noise(rng, 0.8, Pass::Band, Sweep(900, 4000, 0.7), 1.2, Decay(0.03, 0.8, 1.5));
+  Add(b, Noise(rng, 0.6, Pass::Low, Const(180), 0.7, Decay(0.01, 0.6)), 1.5);
+  Add(b, Click(rng, 1500, 0.01), 0.8);
+  return b;
+}
+
+Buffer Implosion(dsp::Rng& rng) { // a jar caves in: a sucking swell, a crunch, glass falling
+  Buffer b = Noise(rng, 0.25, Pass::Band, Sweep(300, 2500, 0.25), 1.5, [](double t) { return t / 0.25; });
+  Add(b, Noise(rng, 0.3, Pass::Low, Sweep(3000, 200, 0.3), 0.8, Decay(0.001, 0.3)), 1.0, 0.24);
+  Add(b, Tone(0.2, Sweep(90, 45, 0.2), Wave::Sine, Decay(0.002, 0.2)), 0.7, 0.24);
+  for (int i = 0; i < 5; ++i)
+    Add(b, Struck(0.15, {{2800.0 + rng.Below(2500), 0.2, 0.1}, {5200.0 + rng.Below(1500), 0.1, 0.07}}), 1.0, 0.28 + 0.05 * i);
+  return b;
+}
+
+Buffer BearHit(dsp::Rng& rng) { // the werebear, hurt: a short barking groan
+  return Call(rng, 0.35, Sweep(120, 75, 0.35), {{450, 4, 1}, {900, 5, 0.7}, {2400, 8, 0.2}}, Decay(0.01, 0.35, 1.5), 0.4);
+}
+Buffer Bear(dsp::Rng& rng) { // the werebear's roar
+  Buffer b = Call(rng, 1.0, [](double t) { return 85 + 25 * std::sin(dsp::kPi * t); },
+                  {{500, 3, 1}, {1000, 4, 0.6}, {2300, 6, 0.25}}, Decay(0.12, 1.0, 1.2), 0.5, 7, 0.6);
+  Pulsate(b, 23, 0.3); // the rasp of the throat
+  return b;
+}
+
+Buffer GoblinHit(dsp::Rng& rng) { // a goblin's yelp
+  return Call(rng, 0.25, Sweep(520, 300, 0.25), {{800, 5, 1}, {1700, 6, 0.6}}, Decay(0.01, 0.25, 1.5), 0.1);
+}
+Buffer Goblin(dsp::Rng& rng) { // a goblin's chatter: three gabbled syllables
+  Buffer b;
+  const double pitches[] = {330, 410, 300};
+  const double vowels[] = {700, 500, 900};
+  for (int i = 0; i < 3; ++i)
+    Add(b, Call(rng, 0.16, Sweep(pitches[i], pitches[i] * 0.8, 0.16), {{vowels[i], 5, 1}, {vowels[i] * 2.3, 6, 0.5}},
+                Decay(0.01, 0.16, 1.5), 0.1),
+        0.8, i * 0.15);
+  return b;
+}
+
+Buffer BirdHit(dsp::Rng& rng) { // the flying lizard, hurt: a torn squawk
+  Buffer b = Call(rng, 0.25, Sweep(700, 420, 0.25), {{1500, 4, 1}, {2900, 5, 0.6}}, Decay(0.005, 0.25, 1.5), 0.5);
+  Pulsate(b, 40, 0.4);
+  return b;
+}
+Buffer Bird(dsp::Rng& rng) { // the flying lizard's screech, called twice
+  Buffer b;
+  for (int i = 0; i < 2; ++i)
+    Add(b, Call(rng, 0.3, [](double t) { return 900 + 500 * std::sin(dsp::kPi * t / 0.3); }, {{1800, 3, 1}, {3400, 4, 0.5}},
+                Decay(0.02, 0.3, 1.5), 0.3),
+        0.8, i * 0.32);
+  return b;
+}
+
+Buffer Grind(dsp::Rng& rng, double from, double to) { // a stone block moves: grinding with a rumble
+  Buffer b = Noise(rng, 0.8, Pass::Low, Sweep(from, to, 0.8), 1.5, Decay(0.08, 0.8, 1.2));
+  Pulsate(b, 13, 0.5);
+  Add(b, Tone(0.8, Sweep(from / 6, to / 6, 0.8), Wave::Triangle, Decay(0.08, 0.8, 1.2)), 0.3);
+  return b;
+}
+Buffer StoneUp(dsp::Rng& rng) { return Grind(rng, 250, 700); }
+Buffer StoneDown(dsp::Rng& rng) { return Grind(rng, 700, 220); }
+
+Buffer Energy(dsp::Rng&) { // a heart: warm rising major chord
+  Buffer b;
+  const double notes[] = {60, 64, 67, 72};
+  for (int i = 0; i < 4; ++i) Add(b, Tone(0.6 - 0.05 * i, Const(dsp::NoteHz(notes[i])), Wave::Sine, Decay(0.01, 0.6 - 0.05 * i, 2)), 0.3, 0.05 * i);
+  Add(b, Tone(0.5, Const(dsp::NoteHz(84)), Wave::Sine, Decay(0.1, 0.5)), 0.08, 0.15);
+  return b;
+}
+
+Buffer Dead(dsp::Rng&) { // the player dies: a falling minor phrase over a low drone
+  Buffer b;
+  const double notes[] = {67, 63, 60, 55};
+  const double lengths[] = {0.3, 0.3, 0.35, 1.1};
+  double at = 0;
+  for (int i = 0; i < 4; ++i) {
+    Buffer n = Tone(lengths[i] + 0.2, Const(dsp::NoteHz(notes[i])), Wave::Saw, Decay(0.01, lengths[i] + 0.2, 1.5));
+    Add(n, Tone(lengths[i] + 0.2, Const(dsp::NoteHz(notes[i] - 12)), Wave::Square, Decay(0.01, lengths[i] + 0.2, 1.5)), 0.4);
+    Add(b, LowPass(n, 1800), 0.4, at);
+    at += lengths[i];
+  }
+  Add(b, Tone(at + 0.2, Const(dsp::NoteHz(36)), Wave::Triangle, Decay(0.2, at + 0.2, 1.2)), 0.35);
+  return b;
+}
+
+Buffer Fireball(dsp::Rng& rng) { // a fire shot leaves its cannon: whoosh with crackles
+  Buffer b = Noise(rng, 0.7, Pass::Band, Sweep(2500, 500, 0.6), 1.0, Decay(0.03, 0.7, 1.5));
+  Add(b, Noise(rng, 0.5, Pass::Low, Const(250), 0.7, Decay(0.01, 0.5)), 0.8);
+  for (int i = 0; i < 6; ++i) Add(b, Click(rng, 3000 + rng.Below(2000), 0.004), 0.3, 0.05 + rng.Unit() * 0.5);
+  return b;
+}
+
+Buffer Croak(dsp::Rng& rng, double pitch, double rate, double length) {
+  Buffer b = Call(rng, length, Sweep(pitch, pitch * 0.85, length), {{pitch * 4, 3, 1}, {pitch * 9, 4, 0.4}},
+                  Decay(0.02, length, 1.2), 0.2);
+  Pulsate(b, rate, 0.85);
+  return b;
+}
+Buffer FrogSmall(dsp::Rng& rng) { return Croak(rng, 190, 32, 0.28); }
+Buffer FrogBig(dsp::Rng& rng) { return Croak(rng, 85, 19, 0.55); }
+
+Buffer Bee(dsp::Rng& rng) { // the killer bee's buzz
+  Buffer b = Call(rng, 0.8, [](double t) { return 210 + 15 * std::sin(2 * dsp::kPi * 3 * t); }, {{900, 2, 1}, {2500, 3, 0.5}},
+                  [](double t) { return std::sin(dsp::kPi * t / 0.8); }, 0.1, 11, 0.3);
+  Pulsate(b, 105, 0.25); // wing beats
+  return b;
+}
+
+Buffer Klirr(dsp::Rng& rng) { // an urn shatters: crash and a rain of shards
+  Buffer b = Noise(rng, 0.3, Pass::High, Const(2500), 0.7, Decay(0.001, 0.3, 3));
+  for (int i = 0; i < 12; ++i)
+    Add(b, Struck(0.25, {{3000.0 + rng.Below(4000), 0.25, 0.15}, {6500.0 + rng.Below(2000), 0.12, 0.08}}), 0.6,
+        0.02 + 0.05 * i * rng.Unit() + 0.03 * i);
+  return b;
+}
+
+Buffer Click26(dsp::Rng& rng) { // footsteps in the dark: a soft knock somewhere
+  Buffer b = Noise(rng, 0.08, Pass::Low, Const(900), 1.2, Decay(0.001, 0.08));
+  Add(b, Click(rng, 1800, 0.005), 0.5);
+  return b;
+}
+
+Buffer Bat(dsp::Rng& rng) { // the mad bat's squeaks
+  Buffer b;
+  for (int i = 0; i < 3; ++i)
+    Add(b, Tone(0.07, Sweep(5200, 3800, 0.07), Wave::Triangle, Decay(0.003, 0.07, 1.5)), 0.5, i * 0.11 + 0.02 * rng.Unit());
+  return b;
+}
+
+Buffer Crystal(dsp::Rng&) { // treasure: a bright bell with a shimmer
+  Buffer b = Struck(0.7, {{2093, 0.5, 0.6}, {3136, 0.3, 0.45}, {5274, 0.15, 0.3}, {6650, 0.08, 0.2}});
+  Add(b, Struck(0.5, {{2637, 0.35, 0.45}, {3951, 0.2, 0.3}}), 1.0, 0.06);
+  return b;
+}
+
+Buffer Rumble(dsp::Rng& rng) { // a heavy door, a shrine or a quake: deep rumbling
+  Buffer b = Noise(rng, 1.2, Pass::Low, Const(160), 1.0, Decay(0.1, 1.2, 1.5));
+  Pulsate(b, 7, 0.5);
+  Add(b, Tone(1.2, Sweep(48, 40, 1.2), Wave::Sine, Decay(0.1, 1.2, 1.5)), 0.5);
+  return b;
+}
+
+Buffer Slurp(dsp::Rng& rng) { // a drink: a sliding slurp and a few bubbles
+  Buffer b = Noise(rng, 0.4, Pass::Band, Sweep(500, 1800, 0.4), 4, Decay(0.05, 0.4, 1.2));
+  for (int i = 0; i < 4; ++i) Add(b, Tone(0.06, Sweep(350, 900, 0.06), Wave::Sine, Decay(0.002, 0.06)), 0.3, 0.4 + 0.06 * i);
+  return b;
+}
+
+Buffer Blub(dsp::Rng&) { // a tally unit or a button under the cursor: a bubble pop
+  return Tone(0.1, Sweep(320, 950, 0.08), Wave::Sine, Decay(0.004, 0.1, 2));
+}
+
+Buffer Lock(dsp::Rng& rng) { // a key turns: two clacks and a metal ring
+  Buffer b;
+  Add(b, Click(rng, 2500, 0.01), 1.0);
+  Add(b, Struck(0.3, {{1400, 0.4, 0.25}, {2750, 0.25, 0.15}, {4100, 0.1, 0.1}}), 1.0, 0.01);
+  Add(b, Click(rng, 1900, 0.015), 1.0, 0.14);
+  Add(b, Noise(rng, 0.08, Pass::Low, Const(400), 1.0, Decay(0.001, 0.08)), 0.8, 0.14);
+  return b;
+}
+
+Buffer Machinery(dsp::Rng& rng) { // a gate's machinery: a ratchet over a labouring motor
+  Buffer b = LowPass(Tone(1.2, Sweep(55, 70, 1.2), Wave::Saw, Decay(0.1, 1.2, 1.0)), 500);
+  for (int i = 0; i < 20; ++i) Add(b, Click(rng, 1500 + rng.Below(400), 0.008), 0.5, 0.05 + i * 0.055);
+  return b;
+}
+
+Buffer Switch(dsp::Rng& rng) { // a lever: clunk and click
+  Buffer b = Tone(0.15, Sweep(140, 70, 0.12), Wave::Sine, Decay(0.002, 0.15));
+  Add(b, Click(rng, 2200, 0.008), 0.6);
+  Add(b, Click(rng, 3000, 0.006), 0.4, 0.09);
+  return b;
+}
+
+Buffer Schepper(dsp::Rng& rng) { // a trap springs: a metal clang
+  Buffer b = Struck(0.6, {{320, 0.5, 0.5}, {817, 0.35, 0.4}, {1390, 0.25, 0.3}, {2210, 0.2, 0.2}, {3370, 0.1, 0.12}});
+  Add(b, Noise(rng, 0.05, Pass::High, Const(2000), 0.7, Decay(0.0005, 0.05)), 0.5);
+  return b;
+}
+
+Buffer Ammo(dsp::Rng& rng) { // an ammunition box: thump, then cartridges
+  Buffer b = Tone(0.12, Sweep(160, 90, 0.1), Wave::Sine, Decay(0.002, 0.12));
+  Add(b, Noise(rng, 0.06, Pass::Low, Const(1200), 0.8, Decay(0.001, 0.06)), 0.5);
+  for (int i = 0; i < 3; ++i) Add(b, Struck(0.08, {{3300.0 + 200 * i, 0.25, 0.06}}), 1.0, 0.1 + 0.06 * i);
+  return b;
+}
+
+Buffer MapPaper(dsp::Rng& rng) { // a map unfolds: paper rustles
+  Buffer b;
+  for (int i = 0; i < 5; ++i) Add(b, Noise(rng, 0.09, Pass::Band, Const(3000 + rng.Below(2000)), 1.2, Decay(0.01, 0.09, 1.5)), 0.8, i * 0.08);
+  return b;
+}
+
+Buffer Splatter(dsp::Rng& rng) { // a monster dies: a wet burst
+  Buffer b = Noise(rng, 0.45, Pass::Low, Sweep(4000, 250, 0.3), 1.5, Decay(0.001, 0.45, 2.5));
+  Add(b, Tone(0.2, Sweep(120, 50, 0.2), Wave::Sine, Decay(0.002, 0.2)), 0.6);
+  for (int i = 0; i < 4; ++i) Add(b, Tone(0.05, Sweep(600, 250, 0.05), Wave::Sine, Decay(0.002, 0.05)), 0.25, 0.15 + 0.06 * i);
+  return b;
+}
+
+Buffer ScorpionHit(dsp::Rng& rng) { // a scorpion's shell cracks
+  Buffer b = Noise(rng, 0.2, Pass::High, Const(3000), 0.8, Decay(0.001, 0.2, 3));
+  Add(b, Click(rng, 4500, 0.006), 1.0);
+  Add(b, Click(rng, 3800, 0.006), 0.8, 0.04);
+  return b;
+}
+Buffer Scorpion(dsp::Rng& rng) { // a scorpion's rattle and hiss
+  Buffer b = Noise(rng, 0.6, Pass::High, Const(4500), 0.7, Decay(0.05, 0.6, 1.5));
+  for (int i = 0; i < 14; ++i) Add(b, Click(rng, 3500 + rng.Below(1500), 0.004), 0.7, 0.02 + i * 0.04);
+  return b;
+}
+
+Buffer Refusal(dsp::Rng&) { // nothing to fire: a dull double buzz
+  Buffer b;
+  for (int i = 0; i < 2; ++i) Add(b, LowPass(Tone(0.12, Const(140), Wave::Square, Decay(0.005, 0.12, 1.2)), 1200), 0.6, i * 0.15);
+  return b;
+}
+
+Buffer Beep(dsp::Rng&) { // a letter lands, an option changes
+  Buffer b = Tone(0.12, Const(880), Wave::Sine, Decay(0.003, 0.12, 1.5));
+  Add(b, Tone(0.12, Const(1760), Wave::Sine, Decay(0.003, 0.12, 2)), 0.2);
+  return b;
+}
+
+Buffer Drop(dsp::Rng&) { // a drip falls: the plink of a drop
+  Buffer b = Tone(0.18, Sweep(700, 1500, 0.03), Wave::Sine, Decay(0.002, 0.18, 2.5));
+  Add(b, Tone(0.12, Sweep(1400, 2600, 0.03), Wave::Sine, Decay(0.002, 0.12, 3)), 0.2);
+  return b;
+}
+
+Buffer Chainsaw(dsp::Rng& rng) { // a chainsaw: a rough two-stroke snarl
+  Buffer b = Tone(0.7, [](double t) { return 105 + 12 * std::sin(2 * dsp::kPi * 4 * t); }, Wave::Saw,
+                  [](double t) { return std::min(1.0, t / 0.05) * (t > 0.6 ? (0.7 - t) / 0.1 : 1.0); });
+  Pulsate(b, 52, 0.5);
+  Add(b, Noise(rng, 0.7, Pass::Band, Const(2500), 1.5, [](double t) { return std::min(1.0, t / 0.05) * (t > 0.6 ? (0.7 - t) / 0.1 : 1.0); }), 0.5);
+  return LowPass(b, 4000);
+}
+
+Buffer Squeak(dsp::Rng& rng, double from, double to, int count) {
+  Buffer b;
+  for (int i = 0; i < count; ++i) Add(b, Tone(0.09, Sweep(from, to, 0.09), Wave::Triangle, Decay(0.005, 0.09, 1.5)), 0.5, i * 0.12 + 0.01 * rng.Unit());
+  return b;
+}
+Buffer Rat(dsp::Rng& rng) { return Squeak(rng, 2600, 3200, 2); }
+Buffer RatHit(dsp::Rng& rng) { return Squeak(rng, 3300, 2000, 1); }
+
+Buffer Boooo(dsp::Rng& rng) { // a ghost is hit: a hollow, falling moan
+  Buffer b = Call(rng, 1.3, Sweep(230, 150, 1.3), {{300, 6, 1}, {650, 8, 0.3}}, Decay(0.25, 1.3, 1.2), 0.25, 4.5, 0.5);
+  dsp::Reverb room(kRate, 1.0, 0.3, 0);
+  Buffer wet(b.size() + Frames(0.6), 0.0f);
+  for (std::size_t i = 0; i < wet.size(); ++i) wet[i] = (i < b.size() ? b[i] : 0.0f) + 0.6f * room.Process(i < b.size() ? b[i] : 0.0f, 0.8f);
+  return wet;
+}
+
+Buffer Step(dsp::Rng& rng) { // a footstep: heel thud and a little grit
+  Buffer b = Tone(0.09, Sweep(110, 60, 0.08), Wave::Sine, Decay(0.002, 0.09));
+  Add(b, Noise(rng, 0.07, Pass::Low, Const(1500), 0.8, Decay(0.001, 0.07)), 0.4);
+  return b;
+}
+
+} // namespace
+
+const std::array<Recipe, 49> kRecipes{{
+    {"Magic", -3, Magic},         {"Hit", -2, Hit},             {"Klettern", -8, ClimbHigh},
+    {"Schuss", -1.5, Shot},       {"Sprung", -6, Jump},         {"Fire", -6, Torch},
+    {"Groovy", -4, Groovy},       {"kletter2", -8, ClimbLow},   {"loadclip", -4, LoadClip},
+    {"rocket", -2, BottleRocket}, {"implosion", -2, Implosion}, {"Bearhit", -2, BearHit},
+    {"Bear", -2, Bear},           {"Koboldhit", -2, GoblinHit}, {"Kobold", -3, Goblin},
+    {"Vogelhit", -2, BirdHit},    {"Vogel", -3, Bird},          {"SteinieUP", -3, StoneUp},
+    {"SteinieDown", -3, StoneDown}, {"Energy", -3, Energy},     {"Dead", -1.5, Dead},
+    {"Fireball", -3, Fireball},   {"Frogsmall", -4, FrogSmall}, {"Frogbig", -3, FrogBig},
+    {"Biene", -4, Bee},           {"klirr", -2, Klirr},         {"click", -9, Click26},
+    {"Bat", -5, Bat},             {"crystal", -3, Crystal},     {"Rumpel", -1.5, Rumble},
+    {"Slurp", -3, Slurp},         {"Blub", -6, Blub},           {"Lock", -3, Lock},
+    {"Mach", -3, Machinery},      {"Switch", -3, Switch},       {"Schepper", -2, Schepper},
+    {"Ammo", -3, Ammo},           {"Map", -4, MapPaper},        {"Splatter", -2, Splatter},
+    {"ScorpionHit", -2, ScorpionHit}, {"Scorpion", -4, Scorpion}, {"Groovy", -5, Refusal},
+    {"Beep", -6, Beep},           {"Drop", -4, Drop},           {"Chainsaw", -3, Chainsaw},
+    {"Rat", -4, Rat},             {"Rathit", -3, RatHit},       {"Boooo", -2, Boooo},
+    {"Step", -7, Step},
+}};
+
+} // namespace sfx
