@@ -25,14 +25,22 @@ void TOmegaScreen::RestoreDevice() {
   if (initialized_) backend_->RestoreDevice();
 }
 
-void TOmegaScreen::ResetViewport() { backend_->SetViewport(nullptr); }
+void TOmegaScreen::ResetViewport() {
+  hasViewport_ = false;
+  backend_->SetViewport(nullptr);
+}
 
-void TOmegaScreen::SetViewport(const TRectI& rect) { backend_->SetViewport(&rect); }
+void TOmegaScreen::SetViewport(const TRectI& rect) {
+  hasViewport_ = true;
+  viewport_ = rect;
+  backend_->SetViewport(&rect);
+}
 
 void TOmegaScreen::BeginScene() {
   current_.calls.clear();
   inScene_ = true;
   backend_->BeginFrame();
+  backend_->SetViewport(hasViewport_ ? &viewport_ : nullptr);
 }
 
 void TOmegaScreen::Clear(TColor color) {
@@ -60,6 +68,7 @@ void TOmegaScreen::FillRect(const TRectI& rect, TColor color, int blend) {
 }
 
 void TOmegaScreen::EndScene() {
+  if (!inScene_) return; // nothing was begun, so there is no frame to show
   current_.red = Red;
   current_.green = Green;
   current_.blue = Blue;

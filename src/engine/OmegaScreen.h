@@ -59,6 +59,8 @@ public:
 private:
   std::unique_ptr<TBackend> backend_;
   int blendMode_ = bmNormal;
+  bool hasViewport_ = false; // a viewport outlives the scene it was set in
+  TRectI viewport_;
   bool initialized_ = false;
   bool inScene_ = false;
   TFrameRecord current_;

@@ -120,7 +120,14 @@ public:
   }
 
   void ShowMessage(const std::string& title, const std::string& text) override {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window_);
+    // OK and Cancel both just close it: start-up carries on either way.
+    const SDL_MessageBoxButtonData buttons[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0, "OK"},
+        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "Cancel"},
+    };
+    const SDL_MessageBoxData box{SDL_MESSAGEBOX_ERROR, window_, title.c_str(), text.c_str(), 2, buttons, nullptr};
+    int pressed = 0;
+    SDL_ShowMessageBox(&box, &pressed);
   }
 
   std::string RendererName() const override {

@@ -128,3 +128,19 @@ TEST(Fader, RunsFromOneColourToTheOtherInFadeSpeedSteps) {
   fader.Reset();
   EXPECT_EQ(fader.Progress(), 0);
 }
+
+TEST(Capture, ViewportClipsAndOutlivesTheScene) {
+  THeadlessScreen hs;
+  TOmegaImageList list(&hs.screen, "bars");
+  list.Add(SolidPatterns("bar", 400, 40, {kRed}));
+  list.UploadAll();
+  hs.screen.SetViewport(TRectI{0, 0, 300, 600}); // set before the scene begins
+  hs.backend->CaptureNextFrame();
+  DrawBar(hs, list);
+  EXPECT_EQ(PixelAt(*hs.backend, 250, 300), kRed);
+  EXPECT_EQ(PixelAt(*hs.backend, 350, 300), clBlack);
+  hs.screen.ResetViewport();
+  hs.backend->CaptureNextFrame();
+  DrawBar(hs, list);
+  EXPECT_EQ(PixelAt(*hs.backend, 350, 300), kRed);
+}
