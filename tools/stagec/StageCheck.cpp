@@ -1,0 +1,441 @@
+// The stage checker. The route search follows the player's own movement rules: he walks onto a
+// free cell only with a floor or a rope below it (from a hanging rope only onto a floor), climbs
+// where ropes continue, never falls and never moves by jumping; doors carry him to their linked
+// doors; keys, switches and the sarcophagus switch unlock as he reaches them. Rockets are never used.
+#include "StageCheck.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include "StageCodes.h"
+#include "world/CellTable.h"
+#include "world/StageGrid.h"
+#include "world/StageTable.h"
+
+namespace {
+
+// Where a spawned creature can live, judged on the grid after setup.
+enum class THabitat {
+  Anywhere,     // ghosts pass through everything
+  Floor,        // walkers, crawlers, floor traps, spawners: a free cell on a floor
+  Ceiling,      // spiders, drippers, hanging chainsaws: a free cell under a ceiling
+  FloorOrCeiling,
+  Rope,         // bats and rope traps: on a rope that goes on above or below
+  RopeWallLeft, // climbers holding the wall on their left
+  RopeWallRight,
+  RopeShaft,    // a climber that may hold either wall
+  Air,          // flyers: free with room to fly
+  FiresLeft,    // shooters: their line of fire must be open
+  FiresRight,
+  WallFiresLeft, // wall cannons sit in the wall
+  WallFiresRight,
+};
+
+struct THabitatRule {
+  std::int32_t value;
+  THabitat habitat;
+};
+
+constexpr THabitatRule Habitats[] = {
+    {1000, THabitat::Floor},        {1001, THabitat::Floor},         {1002, THabitat::Floor},
+    {1003, THabitat::Anywhere},     {1004, THabitat::Floor},         {1005, THabitat::Ceiling},
+    {1006, THabitat::Rope},         {1007, THabitat::Ceiling},       {1008, THabitat::Air},
+    {1009, THabitat::RopeWallLeft}, {1010, THabitat::RopeWallRight}, {1011, THabitat::Floor},
+    {1012, THabitat::WallFiresLeft}, {1013, THabitat::WallFiresRight}, {1014, THabitat::Floor},
+    {1015, THabitat::Floor},        {1016, THabitat::Floor},         {1017, THabitat::Floor},
+    {1018, THabitat::Rope},         {1019, THabitat::Rope},          {1020, THabitat::Air},
+    {1021, THabitat::Floor},        {1022, THabitat::Floor},         {1023, THabitat::RopeShaft},
+    {1024, THabitat::Floor},        {1025, THabitat::Ceiling},       {1026, THabitat::Floor},
+    {1027, THabitat::Rope},         {1028, THabitat::Rope},
+    {95, THabitat::Ceiling},        {96, THabitat::FloorOrCeiling},  {97, THabitat::FiresLeft},
+    {98, THabitat::FiresRight},
+};
+
+constexpr const char* HabitatText(THabitat h) {
+  switch (h) {
+  case THabitat::Anywhere: return "anywhere";
+  case THabitat::Floor: return "on a floor";
+  case THabitat::Ceiling: return "under a ceiling";
+  case THabitat::FloorOrCeiling: return "on a floor or under a ceiling";
+  case THabitat::Rope: return "on a rope that goes on above or below";
+  case THabitat::RopeWallLeft: return "on a rope with a wall on its left";
+  case THabitat::RopeWallRight: return "on a rope with a wall on its right";
+  case THabitat::RopeShaft: return "on a rope between two walls";
+  case THabitat::Air: return "in open air";
+  case THabitat::FiresLeft: return "in a free cell with its line of fire open to the left";
+  case THabitat::FiresRight: return "in a free cell with its line of fire open to the right";
+  case THabitat::WallFiresLeft: return "in a wall with a free cell on its left";
+  case THabitat::WallFiresRight: return "in a wall with a free cell on its right";
+  }
+  return "";
+}
+
+constexpr int MaxSwitches = 10; // switches with a gate beside them that the route search follows
+
+std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
+std::string Token(std::int32_t v) { return "\"" + ValueToken(TileCodes(), v) + "\""; }
+
+bool IsTreasureItem(int kind) { return kind <= 7 || kind == 13 || kind == 14 || kind == 20 || kind == RopeItemKind; }
+
+class TChecker {
+public:
+  explicit TChecker(const TStage& stage) : s_(stage), w_(stage.width), h_(stage.height) {}
+
+  TCheckResult Run() {
+    Place();
+    CheckFrame();
+    CheckStartAndExit();
+    CheckDoors();
+    CheckCreatures();
+    if (start_ >= 0 && !exits_.empty()) Explore();
+    return std::move(r_);
+  }
+
+private:
+  // ---- The grid after setup: spawns cleared or turned into what they leave, sarcophagi formed ----
+  void Place() {
+    grid_ = s_.tiles;
+    const bool bonus = s_.id.stageIndex == BonusStageIndex;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        std::int32_t& v = Cell(x, y);
+        if (v >= 83 && v <= 85) {
+          items_[Index(x, y)] = RopeItemKind;
+          v -= 3;
+        } else if (v == 89) {
+          items_[Index(x, y)] = RopeItemKind;
+          v = 0;
+        }
+      }
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        std::int32_t& v = Cell(x, y);
+        if (bonus && InRange(x - 1, y - 1, 360, 369) && InRange(x + 1, y - 1, 360, 369)) {
+          if (v != 0) r_.errors.push_back("the sarcophagus that forms at " + At(x, y) + " replaces " + Token(v));
+          v = 331;
+          sarcophagi_.push_back(Index(x, y));
+        }
+        if (v >= ItemSpawnFirst && v <= ItemSpawnFirst + 20) {
+          items_[Index(x, y)] = v - ItemSpawnFirst;
+          v = 0;
+        } else if (v >= MonsterSpawnFirst && v < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size())) {
+          creatures_.push_back({x, y, v});
+          v = MonsterSpawns[static_cast<std::size_t>(v - MonsterSpawnFirst)].cellAfter;
+        } else if (v >= HangingSpawnFirst && v <= HangingSpawnFirst + 3) {
+          creatures_.push_back({x, y, v});
+          v = 0;
+        }
+      }
+    r_.monsters = static_cast<int>(creatures_.size());
+    r_.items = static_cast<int>(items_.size());
+  }
+
+  void CheckFrame() {
+    for (int x = 0; x < w_; ++x)
+      if (!Blocks(x, h_ - 1)) { r_.errors.push_back("the bottom row must be solid; " + At(x, h_ - 1) + " is open"); break; }
+    for (int y = 0; y < h_; ++y)
+      if (!Blocks(w_ - 1, y)) { r_.errors.push_back("the last column must be solid; " + At(w_ - 1, y) + " is open"); break; }
+    for (int x = 0; x < w_; ++x)
+      if (IsRope(x, 0)) { r_.errors.push_back("a rope in the top row " + At(x, 0) + " lets the player climb out"); break; }
+  }
+
+  void CheckStartAndExit() {
+    std::vector<int> starts;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        if (s_.Tile(x, y) == StartValue) starts.push_back(Index(x, y));
+        if (s_.Tile(x, y) == ExitValue) exits_.push_back(Index(x, y));
+      }
+    if (starts.size() != 1)
+      r_.errors.push_back("a stage needs exactly one start \"@@\"; this one has " + std::to_string(starts.size()));
+    if (exits_.empty()) r_.errors.push_back("the stage has no exit \"XX\"");
+    if (starts.size() != 1 || exits_.empty()) return;
+    start_ = starts[0];
+    const int sy = start_ / w_;
+    const int idx = s_.id.stageIndex;
+    const auto anyExit = [&](auto pred) { return std::any_of(exits_.begin(), exits_.end(), pred); };
+    if (idx == 0 || idx == 1) {
+      if (sy >= h_ / 3) r_.errors.push_back("stages 1 and 2 start near the top; the start is in row " + std::to_string(sy));
+      if (!anyExit([&](int e) { return e / w_ >= h_ / 2; }))
+        r_.errors.push_back("stages 1 and 2 lead down; no exit lies in the lower half");
+    } else if (idx == 3 || idx == 4) {
+      if (sy < h_ * 2 / 3) r_.errors.push_back("stages 4 and 5 start near the bottom; the start is in row " + std::to_string(sy));
+      if (!anyExit([&](int e) { return e / w_ < h_ / 2; }))
+        r_.errors.push_back("stages 4 and 5 lead up; no exit lies in the upper half");
+    } else {
+      if (!anyExit([&](int e) { return e % w_ >= w_ / 2; }))
+        r_.errors.push_back("the treasure stage's exit lies on the right side; none does");
+      if (sarcophagi_.empty()) r_.errors.push_back("the treasure stage has no sarcophagus");
+      bool lockedSwitch = false;
+      for (int y = 0; y < h_; ++y)
+        for (int x = 0; x < w_; ++x) {
+          if (s_.Tile(x, y) == 1051 && (Holds(x - 1, y, 1100) || Holds(x + 1, y, 1100))) lockedSwitch = true;
+          if (CellKindOf(s_.Tile(x, y)) == TCellKind::Sarcophagus)
+            r_.errors.push_back("a ready-made sarcophagus " + At(x, y) +
+                                " upsets the treasure count; form it under two treasure-room decorations");
+        }
+      if (!lockedSwitch) r_.errors.push_back("the treasure stage needs a sarcophagus switch \"=$\" beside a gate");
+    }
+  }
+
+  void CheckDoors() {
+    if (s_.doors.size() > static_cast<std::size_t>(DoorCapacity))
+      r_.errors.push_back("the stage has " + std::to_string(s_.doors.size()) + " doors; at most 31 fit");
+    for (const TStageDoor& d : s_.doors)
+      if (d.link < 0 || d.link >= static_cast<int>(s_.doors.size()))
+        r_.errors.push_back("the door at " + At(d.x, d.y) + " links to no door");
+  }
+
+  void CheckCreatures() {
+    for (const TCreature& c : creatures_) {
+      const auto rule = std::find_if(std::begin(Habitats), std::end(Habitats),
+                                     [&](const THabitatRule& h) { return h.value == c.spawn; });
+      if (rule == std::end(Habitats)) continue; // a code that creates nothing
+      if (!Fits(rule->habitat, c.x, c.y))
+        r_.errors.push_back(Token(c.spawn) + " at " + At(c.x, c.y) + " cannot live there; it belongs " +
+                            HabitatText(rule->habitat));
+      if (start_ >= 0 && rule->habitat != THabitat::Anywhere && std::abs(c.x - start_ % w_) <= 2 &&
+          std::abs(c.y - start_ / w_) <= 2)
+        r_.errors.push_back(Token(c.spawn) + " at " + At(c.x, c.y) + " waits right beside the start");
+    }
+  }
+
+  bool Fits(THabitat h, int x, int y) const {
+    const bool ropeRuns = IsRope(x, y - 1) || IsRope(x, y + 1);
+    switch (h) {
+    case THabitat::Anywhere: return true;
+    case THabitat::Floor: return Free(x, y) && Blocks(x, y + 1);
+    case THabitat::Ceiling: return Free(x, y) && Blocks(x, y - 1);
+    case THabitat::FloorOrCeiling: return Free(x, y) && (Blocks(x, y - 1) || Blocks(x, y + 1));
+    case THabitat::Rope: return ropeRuns;
+    case THabitat::RopeWallLeft: return ropeRuns && Blocks(x - 1, y);
+    case THabitat::RopeWallRight: return ropeRuns && Blocks(x + 1, y);
+    case THabitat::RopeShaft: return ropeRuns && Blocks(x - 1, y) && Blocks(x + 1, y);
+    case THabitat::Air:
+      return Free(x, y) && (Free(x - 1, y) || Free(x + 1, y) || Free(x, y - 1) || Free(x, y + 1));
+    case THabitat::FiresLeft: return Free(x, y) && Free(x - 1, y);
+    case THabitat::FiresRight: return Free(x, y) && Free(x + 1, y);
+    case THabitat::WallFiresLeft: return Free(x - 1, y);
+    case THabitat::WallFiresRight: return Free(x + 1, y);
+    }
+    return false;
+  }
+
+  // ---- The route search over (cell, keys and switches pressed) ----
+  struct TCreature {
+    int x, y;
+    std::int32_t spawn;
+  };
+  using TFlags = std::uint32_t; // bit 0 silver key, bit 1 golden key, bit 2 + i switch i pressed
+  static constexpr TFlags SilverKey = 1, GoldenKey = 2;
+
+  void Explore() {
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x) {
+        const std::int32_t v = Cell(x, y);
+        if ((v == 1050 || v == 1051) && (Holds(x - 1, y, 1100) || Holds(x + 1, y, 1100))) {
+          switchIndex_[Index(x, y)] = static_cast<int>(switches_.size());
+          switches_.push_back(Index(x, y));
+        }
+      }
+    if (switches_.size() > static_cast<std::size_t>(MaxSwitches)) {
+      r_.errors.push_back("more than " + std::to_string(MaxSwitches) + " switches open gates; the checker cannot follow them");
+      return;
+    }
+    const bool bonus = s_.id.stageIndex == BonusStageIndex;
+    stateCount_ = static_cast<std::size_t>(w_ * h_) << (2 + switches_.size());
+
+    // Everything reachable before the sarcophagus switch works, then after.
+    std::vector<bool> reached(static_cast<std::size_t>(w_ * h_), false);
+    Flood(false, reached);
+    std::vector<int> closed;
+    for (int c : sarcophagi_)
+      if (!reached[static_cast<std::size_t>(c)]) closed.push_back(c);
+    for (int c : closed) r_.errors.push_back("the sarcophagus at " + At(c % w_, c / w_) + " cannot be reached");
+    const bool switchWorks = !bonus || closed.empty();
+    if (switchWorks) Flood(true, reached);
+
+    // The route: in the treasure stage every sarcophagus nearest first, then to the exit.
+    std::vector<int> route;
+    TState at{start_, Pickups(start_, 0, false)};
+    std::vector<int> todo = bonus && closed.empty() ? sarcophagi_ : std::vector<int>{};
+    while (!todo.empty()) {
+      auto leg = Search(at, false, [&](int cell) { return std::find(todo.begin(), todo.end(), cell) != todo.end(); });
+      if (!leg) break;
+      Append(route, *leg, at);
+      todo.erase(std::find(todo.begin(), todo.end(), at.cell));
+    }
+    auto leg = switchWorks ? Search(at, true, [&](int cell) { return s_.tiles[static_cast<std::size_t>(cell)] == ExitValue; })
+                           : std::nullopt;
+    if (!leg) {
+      int count = static_cast<int>(std::count(reached.begin(), reached.end(), true));
+      r_.errors.push_back("the exit cannot be reached from the start " + At(start_ % w_, start_ / w_) + " (" +
+                          std::to_string(count) + " cells reachable)");
+      return;
+    }
+    Append(route, *leg, at);
+    r_.routeMoves = static_cast<int>(route.size());
+
+    bool offRoute = false;
+    for (const auto& [cell, kind] : items_)
+      if (IsTreasureItem(kind) && reached[static_cast<std::size_t>(cell)] &&
+          std::find(route.begin(), route.end(), cell) == route.end())
+        offRoute = true;
+    for (int c = 0; c < w_ * h_; ++c)
+      if (grid_[static_cast<std::size_t>(c)] == 370 && reached[static_cast<std::size_t>(c)] &&
+          std::find(route.begin(), route.end(), c) == route.end())
+        offRoute = true;
+    if (!offRoute) r_.errors.push_back("no treasure lies off the shortest route");
+  }
+
+  struct TState {
+    int cell;
+    TFlags flags;
+  };
+
+  void Append(std::vector<int>& route, const std::vector<TState>& leg, TState& at) {
+    for (std::size_t i = 1; i < leg.size(); ++i) {
+      route.push_back(leg[i].cell);
+      if (IsDoorCell(grid_[static_cast<std::size_t>(leg[i - 1].cell)]) && !Adjacent(leg[i - 1].cell, leg[i].cell))
+        ++r_.doorJourneys;
+    }
+    at = leg.back();
+  }
+
+  bool Adjacent(int a, int b) const { return std::abs(a % w_ - b % w_) + std::abs(a / w_ - b / w_) == 1; }
+
+  std::size_t Key(TState s) const { return (static_cast<std::size_t>(s.flags) * static_cast<std::size_t>(w_ * h_)) + static_cast<std::size_t>(s.cell); }
+
+  // What reaching a cell gives: a key lying there, or a switch pressed.
+  TFlags Pickups(int cell, TFlags flags, bool switch1051Works) const {
+    if (auto it = items_.find(cell); it != items_.end()) {
+      if (it->second == 18) flags |= SilverKey;
+      if (it->second == 19) flags |= GoldenKey;
+    }
+    if (auto it = switchIndex_.find(cell); it != switchIndex_.end())
+      if (grid_[static_cast<std::size_t>(cell)] == 1050 || switch1051Works) flags |= TFlags{1} << (2 + it->second);
+    return flags;
+  }
+
+  bool BlocksFor(int x, int y, TFlags flags) const {
+    if (!Holds(x, y, 1100)) return Blocks(x, y);
+    for (int side : {x - 1, x + 1})
+      if (auto it = switchIndex_.find(Index(side, y)); s_.Inside(side, y) && it != switchIndex_.end() &&
+                                                       (flags & (TFlags{1} << (2 + it->second))))
+        return false;
+    return true;
+  }
+
+  template <typename Visit> void Moves(TState s, bool works1051, Visit visit) const {
+    const int x = s.cell % w_, y = s.cell / w_;
+    const auto go = [&](int nx, int ny) { visit(TState{Index(nx, ny), Pickups(Index(nx, ny), s.flags, works1051)}); };
+    const bool hanging = IsRope(x, y) && !BlocksFor(x, y + 1, s.flags);
+    const auto floorAt = [&](int nx) {
+      const bool solid = BlocksFor(nx, y + 1, s.flags);
+      return hanging ? solid : solid || IsRope(nx, y + 1);
+    };
+    if (x - 1 >= 0 && !BlocksFor(x - 1, y, s.flags) && floorAt(x - 1)) go(x - 1, y);
+    if (x + 1 <= w_ - 2 && !BlocksFor(x + 1, y, s.flags) && floorAt(x + 1)) go(x + 1, y);
+    if (y > 0 && IsRope(x, y) && IsRope(x, y - 1)) go(x, y - 1);
+    if (IsRope(x, y + 1)) go(x, y + 1);
+    const std::int32_t v = Cell(x, y);
+    if (v == DoorValue || (v == SilverDoorValue && (s.flags & SilverKey)) || (v == GoldenDoorValue && (s.flags & GoldenKey))) {
+      const int door = s_.DoorAt(x, y);
+      if (door >= 0) {
+        const TStageDoor& target = s_.doors[static_cast<std::size_t>(s_.doors[static_cast<std::size_t>(door)].link)];
+        go(target.x, target.y);
+      }
+    }
+  }
+
+  void Flood(bool works1051, std::vector<bool>& reached) const {
+    std::vector<bool> seen(stateCount_, false);
+    std::deque<TState> queue{TState{start_, Pickups(start_, 0, works1051)}};
+    seen[Key(queue.front())] = true;
+    while (!queue.empty()) {
+      const TState s = queue.front();
+      queue.pop_front();
+      reached[static_cast<std::size_t>(s.cell)] = true;
+      Moves(s, works1051, [&](TState n) {
+        if (!seen[Key(n)]) {
+          seen[Key(n)] = true;
+          queue.push_back(n);
+        }
+      });
+    }
+  }
+
+  template <typename Target>
+  std::optional<std::vector<TState>> Search(TState from, bool works1051, Target isTarget) const {
+    std::vector<std::int64_t> parent(stateCount_, -1);
+    std::deque<TState> queue{from};
+    parent[Key(from)] = static_cast<std::int64_t>(Key(from));
+    while (!queue.empty()) {
+      const TState s = queue.front();
+      queue.pop_front();
+      if (isTarget(s.cell)) {
+        std::vector<TState> path{s};
+        for (std::size_t k = Key(s); parent[k] != static_cast<std::int64_t>(k);) {
+          k = static_cast<std::size_t>(parent[k]);
+          path.push_back(TState{static_cast<int>(k % static_cast<std::size_t>(w_ * h_)),
+                                static_cast<TFlags>(k / static_cast<std::size_t>(w_ * h_))});
+        }
+        std::reverse(path.begin(), path.end());
+        return path;
+      }
+      Moves(s, works1051, [&](TState n) {
+        if (parent[Key(n)] < 0) {
+          parent[Key(n)] = static_cast<std::int64_t>(Key(s));
+          queue.push_back(n);
+        }
+      });
+    }
+    return std::nullopt;
+  }
+
+  // ---- Cells ----
+  int Index(int x, int y) const { return y * w_ + x; }
+  std::int32_t& Cell(int x, int y) { return grid_[static_cast<std::size_t>(Index(x, y))]; }
+  std::int32_t Cell(int x, int y) const { return grid_[static_cast<std::size_t>(Index(x, y))]; }
+  bool InRange(int x, int y, std::int32_t lo, std::int32_t hi) const {
+    return s_.Inside(x, y) && Cell(x, y) >= lo && Cell(x, y) <= hi;
+  }
+  bool Holds(int x, int y, std::int32_t v) const { return InRange(x, y, v, v); }
+  // Outside the stage counts as solid: nothing walks or flies there.
+  bool Blocks(int x, int y) const { return !s_.Inside(x, y) || CellBlocks(Cell(x, y)); }
+  bool Free(int x, int y) const { return !Blocks(x, y); }
+  bool IsRope(int x, int y) const { return CellKindOf(s_.Inside(x, y) ? Cell(x, y) : 0) == TCellKind::Rope; }
+
+  const TStage& s_;
+  int w_, h_;
+  std::vector<std::int32_t> grid_;
+  std::map<int, int> items_; // cell -> item kind
+  std::vector<TCreature> creatures_;
+  std::vector<int> sarcophagi_;
+  std::vector<int> exits_;
+  std::vector<int> switches_;
+  std::map<int, int> switchIndex_;
+  int start_ = -1;
+  std::size_t stateCount_ = 0;
+  TCheckResult r_;
+};
+
+} // namespace
+
+TCheckResult CheckStage(const TStage& stage) { return TChecker(stage).Run(); }
+
+std::string DescribeCheck(const std::string& name, const TCheckResult& r) {
+  std::ostringstream out;
+  if (r.Ok()) {
+    out << name << ": ok, shortest route " << r.routeMoves << " moves (" << r.doorJourneys << " through doors); "
+        << r.monsters << " monsters, " << r.items << " items\n";
+    return out.str();
+  }
+  out << name << ": FAILED\n";
+  for (const std::string& e : r.errors) out << "  - " << e << "\n";
+  return out.str();
+}

@@ -1,0 +1,19 @@
+// The stage checker: size, start and exit, doors, where monsters stand, and whether the player can
+// get from the start to the exit by his own moves (walk, climb, doors, keys, switches).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Stage.h"
+
+struct TCheckResult {
+  std::vector<std::string> errors; // each one reason the stage fails
+  int routeMoves = -1;             // shortest route's moves (cell steps, climbs, door journeys)
+  int doorJourneys = 0;            // door journeys on that route
+  int monsters = 0, items = 0;
+  bool Ok() const { return errors.empty(); }
+};
+
+TCheckResult CheckStage(const TStage& stage);
+// One line for a good stage, or a headline and one indented line per fault.
+std::string DescribeCheck(const std::string& name, const TCheckResult& result);
