@@ -85,6 +85,11 @@ class TChecker {
 public:
   explicit TChecker(const TStage& stage) : s_(stage), w_(stage.width), h_(stage.height) {}
 
+  std::vector<std::int32_t> Placed() {
+    Place();
+    return grid_;
+  }
+
   TCheckResult Run() {
     Place();
     CheckFrame();
@@ -427,6 +432,8 @@ private:
 } // namespace
 
 TCheckResult CheckStage(const TStage& stage) { return TChecker(stage).Run(); }
+
+std::vector<std::int32_t> GridAfterSetup(const TStage& stage) { return TChecker(stage).Placed(); }
 
 std::string DescribeCheck(const std::string& name, const TCheckResult& r) {
   std::ostringstream out;

@@ -1,6 +1,7 @@
 // The stage checker: size, start and exit, doors, where monsters stand, and whether the player can
 // get from the start to the exit by his own moves (walk, climb, doors, keys, switches).
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,5 +16,8 @@ struct TCheckResult {
 };
 
 TCheckResult CheckStage(const TStage& stage);
+// The tile grid as the game's setup leaves it, as far as setup is not random: spawns cleared or
+// turned into what they leave (a wall behind a ghost, a rope under a bat), treasure-stage sarcophagi formed.
+std::vector<std::int32_t> GridAfterSetup(const TStage& stage);
 // One line for a good stage, or a headline and one indented line per fault.
 std::string DescribeCheck(const std::string& name, const TCheckResult& result);

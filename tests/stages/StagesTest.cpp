@@ -1,0 +1,92 @@
+// The stages of the game: each one passes the checker, was compiled into the build's Level folder,
+// decompiles and recompiles byte-exact, and loads through the game's own LoadStage and PlaceObjects.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "StageBinary.h"
+#include "StageCheck.h"
+#include "StageText.h"
+#include "support/KeshFixture.h"
+#include "world/CellTable.h"
+#include "world/StageTable.h"
+
+namespace {
+
+const char* const Stages[] = {
+    "kesh_11", "kesh_12", "kesh_bonus_1", "kesh_13", "kesh_14",
+};
+
+std::string SourcePath(const std::string& name) { return std::string(KESH_SOURCE_DIR) + "/content/stages/" + name + ".txt"; }
+std::string BuiltBase(const TStageId& id) { return std::string(KESH_DATA_DIR) + "/Level/" + BinaryStem(id); }
+
+class GameStage : public testing::TestWithParam<const char*> {};
+
+TEST_P(GameStage, PassesTheChecker) {
+  const TCheckResult r = CheckStage(LoadStageText(SourcePath(GetParam())));
+  EXPECT_TRUE(r.Ok()) << DescribeCheck(GetParam(), r);
+}
+
+TEST_P(GameStage, IsBuiltAndRoundTripsByteExact) {
+  const TStage stage = LoadStageText(SourcePath(GetParam()));
+  const TStageFiles built = ReadStageFiles(BuiltBase(stage.id));
+  const TStageFiles encoded = EncodeStage(stage);
+  EXPECT_EQ(built.lab, encoded.lab);
+  EXPECT_EQ(built.fro, encoded.fro);
+  EXPECT_EQ(built.dor, encoded.dor);
+  // files -> text -> files
+  const std::string text = FormatStageText(DecodeStage(built, stage.id), "decompiled");
+  const TStageFiles again = EncodeStage(ParseStageText(text, stage.id, "decompiled"));
+  EXPECT_EQ(again.lab, built.lab);
+  EXPECT_EQ(again.fro, built.fro);
+  EXPECT_EQ(again.dor, built.dor);
+}
+
+TEST_P(GameStage, LoadsThroughTheGamesLoader) {
+  const TStage stage = LoadStageText(SourcePath(GetParam()));
+  auto form = kesh_test::MakeHeadlessForm();
+  form->S.ProgramFolder = std::string(KESH_DATA_DIR) + "/";
+  form->S.NextEnvironment = static_cast<std::uint8_t>(stage.id.environment);
+  form->S.NextStageIndex = static_cast<std::uint8_t>(stage.id.stageIndex);
+  form->S.MapMaxX = StageMaxX(stage.id.environment, stage.id.stageIndex);
+  form->S.MapMaxY = StageMaxY(stage.id.environment, stage.id.stageIndex);
+  ASSERT_NO_THROW(form->LoadStage(StageBasePath(stage.id.environment, stage.id.stageIndex), false));
+
+  ASSERT_EQ(form->DoorCount, static_cast<int>(stage.doors.size()));
+  for (std::size_t i = 0; i < stage.doors.size(); ++i) {
+    EXPECT_EQ(form->DoorTable[i].X, stage.doors[i].x);
+    EXPECT_EQ(form->DoorTable[i].Y, stage.doors[i].y);
+    EXPECT_EQ(form->DoorTable[i].Link, stage.doors[i].link);
+  }
+  // Setup decorates at random; what blocks, what is a rope and every door, start and exit stay as planned.
+  const std::vector<std::int32_t> planned = GridAfterSetup(stage);
+  int sarcophagi = 0;
+  for (int y = 0; y < stage.height; ++y)
+    for (int x = 0; x < stage.width; ++x) {
+      const std::int32_t want = planned[static_cast<std::size_t>(y * stage.width + x)];
+      const std::int32_t got = form->TileGrid.At(x, y);
+      SCOPED_TRACE("cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+      EXPECT_EQ(CellBlocks(got), CellBlocks(want));
+      EXPECT_EQ(CellKindOf(got) == TCellKind::Rope, CellKindOf(want) == TCellKind::Rope);
+      if (want >= 90 && want <= 94) EXPECT_EQ(got, want);
+      EXPECT_EQ(form->FrontGrid.At(x, y), stage.Front(x, y));
+      sarcophagi += CellKindOf(want) == TCellKind::Sarcophagus;
+    }
+  EXPECT_EQ(form->S.SarcophagiLeft, stage.id.stageIndex == BonusStageIndex ? sarcophagi : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, GameStage, testing::ValuesIn(Stages),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+TEST(GameStages, EverySourceIsInTheTable) {
+  int sources = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(std::string(KESH_SOURCE_DIR) + "/content/stages"))
+    if (entry.path().extension() == ".txt") {
+      ++sources;
+      EXPECT_NE(std::find(std::begin(Stages), std::end(Stages), entry.path().stem().string()), std::end(Stages))
+          << entry.path();
+    }
+  EXPECT_EQ(sources, static_cast<int>(std::size(Stages)));
+}
+
+} // namespace
