@@ -29,6 +29,7 @@ std::vector<std::string> Good() {
 }
 
 std::vector<std::string> With(std::vector<std::string> rows, std::initializer_list<std::pair<int, std::string>> changes) {
+  rows.resize(24, Solid);
   for (const auto& [y, row] : changes) rows[static_cast<std::size_t>(y)] = row;
   return rows;
 }

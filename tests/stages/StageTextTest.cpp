@@ -2,6 +2,8 @@
 // is byte-exact.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <stdexcept>
 
@@ -112,6 +114,22 @@ TEST(StageFiles, DecodeRefusesWhatTheTextCannotSay) {
   TStageFiles moved = files;
   moved.dor[0] = 7;
   EXPECT_THROW(DecodeStage(moved, s.id), std::runtime_error);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StageText, LegendListsEveryCode) {
+  std::ifstream in(std::string(KESH_SOURCE_DIR) + "/content/stages/LEGEND.md");
+  ASSERT_TRUE(in);
+  const std::string legend{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (auto table : {TileCodes(), FrontCodes()})
+    for (const TCellCode& c : table) {
+      std::string cell;
+      for (char ch : std::string(c.code)) cell += ch == '|' ? std::string("\\|") : std::string(1, ch);
+      EXPECT_NE(legend.find("| `" + cell + "` | " + std::to_string(c.value) + " |"), std::string::npos) << c.code;
+    }
 }
 
 } // namespace
