@@ -41,6 +41,7 @@ public:
     }
     if (!CreateRenderer()) return false;
     SDL_StartTextInput();
+    SDL_ShowCursor(SDL_DISABLE); // the game draws its own cursor
     OpenFirstController();
     return true;
   }
