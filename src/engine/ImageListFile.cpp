@@ -15,6 +15,8 @@ namespace {
 constexpr char kMagic[4] = {'O', 'I', 'L', '1'};
 constexpr int kMaxSheetWidth = 4096;
 constexpr int kMaxSheetHeight = 8192;
+// A file may decode to at most this many pixels, so a small hostile file cannot exhaust memory.
+constexpr std::size_t kMaxPixelsPerFile = std::size_t{64} << 20;
 constexpr std::size_t kMinImageBytes = 2 + 2 + 2 + 2 + 4; // an image with an empty name and no PNG
 
 [[noreturn]] void Fail(const std::string& what) {
@@ -107,6 +109,7 @@ std::vector<std::uint32_t> DecodePng(const std::uint8_t* data, std::size_t size,
   if (BigEndian32(data + 16) != static_cast<std::uint32_t>(width) ||
       BigEndian32(data + 20) != static_cast<std::uint32_t>(height))
     Fail("image \"" + name + "\": PNG size does not match its patterns");
+  if (size > static_cast<std::size_t>(INT32_MAX)) Fail("image \"" + name + "\": PNG data too large");
   SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
   SDL_Surface* loaded = rw ? IMG_LoadTyped_RW(rw, 1, "PNG") : nullptr;
   if (!loaded) Fail("image \"" + name + "\": corrupt PNG (" + IMG_GetError() + ")");
@@ -124,6 +127,10 @@ std::vector<std::uint32_t> DecodePng(const std::uint8_t* data, std::size_t size,
                 static_cast<std::size_t>(width) * 4);
   SDL_FreeSurface(argb);
   return pixels;
+}
+// Patterns wider than a sheet, or sheets taller than the limit, are not ours to make or read.
+bool LayoutFits(int patternWidth, int sheetWidth, int sheetHeight) {
+  return sheetWidth > 0 && patternWidth <= kMaxSheetWidth && sheetHeight <= kMaxSheetHeight;
 }
 } // namespace
 
@@ -149,8 +156,7 @@ TRectI PatternRect(const TImageData& image, int pattern) {
 void TImageListWriter::AddImage(const TImageData& image) {
   int w = 0, h = 0;
   SheetSize(image.patternWidth, image.patternHeight, image.patternCount, w, h);
-  if (w == 0 || image.patternCount > 65535 || image.patternHeight > kMaxSheetHeight ||
-      h > kMaxSheetHeight)
+  if (!LayoutFits(image.patternWidth, w, h) || image.patternCount > 65535)
     throw std::invalid_argument("image list: bad pattern layout for \"" + image.name + "\"");
   if (image.width != w || image.height != h ||
       image.pixels.size() != static_cast<std::size_t>(w) * h)
@@ -198,6 +204,7 @@ std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain) {
   if (count > in.Left() / kMinImageBytes) Fail("truncated file (image count exceeds its size)");
   std::vector<TImageData> images;
   images.reserve(count);
+  std::size_t pixelBudget = kMaxPixelsPerFile;
   for (std::uint32_t i = 0; i < count; ++i) {
     TImageData image;
     const std::uint32_t nameLength = in.U16("name length");
@@ -207,8 +214,11 @@ std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain) {
     image.patternHeight = static_cast<int>(in.U16("pattern height"));
     image.patternCount = static_cast<int>(in.U16("pattern count"));
     SheetSize(image.patternWidth, image.patternHeight, image.patternCount, image.width, image.height);
-    if (image.width == 0 || image.height > kMaxSheetHeight)
+    if (!LayoutFits(image.patternWidth, image.width, image.height))
       Fail("image \"" + image.name + "\": bad pattern layout");
+    const std::size_t pixels = static_cast<std::size_t>(image.width) * image.height;
+    if (pixels > pixelBudget) Fail("image \"" + image.name + "\": more pixels than an image list may hold");
+    pixelBudget -= pixels;
     const std::uint32_t pngSize = in.U32("PNG size");
     const std::uint8_t* png = in.Take(pngSize, "PNG data");
     image.pixels = DecodePng(png, pngSize, image.width, image.height, image.name);

@@ -111,3 +111,21 @@ TEST(ImageListFile, WideStripsWrapOntoRows) {
   EXPECT_EQ(PatternRect(image, 51).x, 0);
   EXPECT_EQ(PatternRect(image, 51).y, 80);
 }
+
+TEST(ImageListFile, OversizedLayoutsAreRefusedBeforeDecoding) {
+  // Pattern sizes that would decode to gigabytes from a few bytes of compressed data.
+  const std::pair<int, int> sizes[] = {{65535, 8}, {4097, 1}, {8, 65535}};
+  for (auto [w, h] : sizes) {
+    // One image: empty name, w x h, one pattern, no PNG bytes.
+    const std::vector<std::uint8_t> plain = {'O', 'I', 'L', '1', 1, 0, 0, 0, 0, 0,
+                                             static_cast<std::uint8_t>(w & 255), static_cast<std::uint8_t>(w >> 8),
+                                             static_cast<std::uint8_t>(h & 255), static_cast<std::uint8_t>(h >> 8),
+                                             1, 0, 0, 0, 0, 0};
+    try {
+      ParseImageList(plain);
+      ADD_FAILURE() << w << "x" << h << " accepted";
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("layout"), std::string::npos) << w << "x" << h << ": " << e.what();
+    }
+  }
+}
