@@ -2,7 +2,9 @@
 #pragma once
 #include <cairo.h>
 
-#define ART_PAINTER(name) void name(cairo_t* cr, int pattern, int width, int height)
+// Not every painter needs every argument.
+#define ART_PAINTER(name) \
+  void name(cairo_t* cr, [[maybe_unused]] int pattern, [[maybe_unused]] int width, [[maybe_unused]] int height)
 
 // ---- Imagelistwall (paint_wall*.cpp) ----
 ART_PAINTER(PaintWallBackground);
@@ -38,6 +40,44 @@ ART_PAINTER(PaintUrn);
 ART_PAINTER(PaintGate);
 ART_PAINTER(PaintFrontPlants);
 // ---- Imagelistmenu (paint_menu*.cpp) ----
+ART_PAINTER(PaintMenuCursor);
+ART_PAINTER(PaintGameOver);
+ART_PAINTER(PaintFaceStart);
+ART_PAINTER(PaintFaceOptions);
+ART_PAINTER(PaintFaceHighScores);
+ART_PAINTER(PaintFaceCredits);
+ART_PAINTER(PaintFaceQuit);
+ART_PAINTER(PaintTitleLogo);
+ART_PAINTER(PaintButtonFrame);
+ART_PAINTER(PaintFaceDetail);
+ART_PAINTER(PaintFaceSound);
+ART_PAINTER(PaintFaceMusic);
+ART_PAINTER(PaintFaceBack);
+ART_PAINTER(PaintFaceOk);
+ART_PAINTER(PaintMenuBar);
+ART_PAINTER(PaintFaceHints);
+ART_PAINTER(PaintFaceSend);
+ART_PAINTER(PaintFaceScoreTable);
+ART_PAINTER(PaintFaceMinimise);
+ART_PAINTER(PaintFaceOnlineList);
+ART_PAINTER(PaintFaceNext);
+ART_PAINTER(PaintFacePrevious);
+ART_PAINTER(PaintFaceReload);
+ART_PAINTER(PaintScoreTitle);
+ART_PAINTER(PaintOnlineTitle);
+ART_PAINTER(PaintFaceStageCode);
+ART_PAINTER(PaintFaceExtras);
+ART_PAINTER(PaintFaceBestiary);
+ART_PAINTER(PaintFaceContinue);
+ART_PAINTER(PaintMenuEmblem);
+ART_PAINTER(PaintFaceNewGame);
+ART_PAINTER(PaintEditField);
+ART_PAINTER(PaintDigitArrow);
+ART_PAINTER(PaintFaceInput);
+ART_PAINTER(PaintFaceBrightness);
+ART_PAINTER(PaintLabelJoystick);
+ART_PAINTER(PaintLabelKeyboard);
+ART_PAINTER(PaintCreditsLogo);
 // ---- ImageListInterface (paint_interface.cpp) ----
 ART_PAINTER(PaintPanelStone);
 ART_PAINTER(PaintHudBullet);
@@ -49,7 +89,33 @@ ART_PAINTER(PaintCreditsPlaque);
 ART_PAINTER(PaintPanelWood);
 ART_PAINTER(PaintPanelMetal);
 // ---- Imagelistkarten (paint_maps.cpp) ----
+ART_PAINTER(PaintOverviewMap);
+ART_PAINTER(PaintWorldMap);
+ART_PAINTER(PaintMapMarker0);
+ART_PAINTER(PaintMapMarker1);
+ART_PAINTER(PaintMapMarker2);
+ART_PAINTER(PaintMapMarker3);
+ART_PAINTER(PaintMapMarker4);
+ART_PAINTER(PaintMapMarker5);
+ART_PAINTER(PaintMapMarker6);
+ART_PAINTER(PaintMapMarker7);
 // ---- ImagelistDemo (paint_demo.cpp) ----
+ART_PAINTER(PaintProfessorTalking);
+ART_PAINTER(PaintProfessorPointing);
+ART_PAINTER(PaintProfessorWalking);
+ART_PAINTER(PaintProfessorListening);
+ART_PAINTER(PaintProfessorLaughing);
+ART_PAINTER(PaintProfessorWaving);
+ART_PAINTER(PaintIntroK);
+ART_PAINTER(PaintIntroE);
+ART_PAINTER(PaintIntroS);
+ART_PAINTER(PaintIntroHat);
+ART_PAINTER(PaintIntroH);
+ART_PAINTER(PaintIntroV);
+ART_PAINTER(PaintIntroA);
+ART_PAINTER(PaintIntroL);
+ART_PAINTER(PaintIntroGem);
+ART_PAINTER(PaintBackdropStrip);
 // ---- ImageListFont (paint_font.cpp) ----
 ART_PAINTER(PaintFontMain);
 ART_PAINTER(PaintFontScore);

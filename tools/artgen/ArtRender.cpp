@@ -84,73 +84,104 @@ double ShowScale(const TArtImage& art) {
   return s;
 }
 
-// Lays out one image's block; returns its height. Draws only when cr is set.
-int LayoutImage(cairo_t* cr, const TArtImage& art, const TImageData* image, int top) {
-  const double s = ShowScale(art);
-  const int cw = static_cast<int>(std::ceil(art.width * s)), ch = static_cast<int>(std::ceil(art.height * s));
-  const int perRow = std::max(1, (kSheetWidth - kMargin) / (cw + kMargin));
-  const int rows = (art.count + perRow - 1) / perRow;
-  const int height = kHeader + rows * (ch + kLabel + kMargin);
-  if (!cr) return height;
-  artkit::TTextStyle header;
-  header.face = artkit::TFace::Sans;
-  header.size = 13;
-  header.outlineWidth = 0;
-  header.top = header.bottom = artkit::Rgb(0xF0E6C8);
-  const std::string title = std::string(art.list) + " " + std::to_string(art.index) + ": " + art.shows + "  (" +
-                            std::to_string(art.width) + "x" + std::to_string(art.height) + " x" +
-                            std::to_string(art.count) + ")";
-  artkit::DrawText(cr, title, kMargin, top + 15, header);
-  cairo_surface_t* sheet = SheetSurface(*image);
-  artkit::TTextStyle label = header;
-  label.size = 10;
-  label.top = label.bottom = artkit::Rgb(0xA0A0A0);
+std::string BlockTitle(const TArtImage& art) {
+  return std::string(art.list) + " " + std::to_string(art.index) + ": " + art.shows + "  (" +
+         std::to_string(art.width) + "x" + std::to_string(art.height) + " x" + std::to_string(art.count) + ")";
+}
+
+artkit::TTextStyle LabelStyle(double size, std::uint32_t colour) {
+  artkit::TTextStyle s;
+  s.face = artkit::TFace::Sans;
+  s.size = size;
+  s.outlineWidth = 0;
+  s.top = s.bottom = artkit::Rgb(colour);
+  return s;
+}
+
+struct TBlock {
+  int width = 0, height = 0, perRow = 1, cw = 0, ch = 0;
+  double scale = 1;
+};
+
+// Size of one image's block: its title over a grid of its patterns.
+TBlock MeasureBlock(cairo_t* cr, const TArtImage& art) {
+  TBlock b;
+  b.scale = ShowScale(art);
+  b.cw = static_cast<int>(std::ceil(art.width * b.scale));
+  b.ch = static_cast<int>(std::ceil(art.height * b.scale));
+  b.perRow = std::max(1, std::min(art.count, (kSheetWidth - kMargin) / (b.cw + kMargin)));
+  const int rows = (art.count + b.perRow - 1) / b.perRow;
+  const int title = static_cast<int>(artkit::TextWidth(cr, BlockTitle(art), LabelStyle(13, 0)));
+  b.width = std::min(kSheetWidth - kMargin, std::max(b.perRow * (b.cw + kMargin), title + kMargin));
+  b.height = kHeader + rows * (b.ch + kLabel + kMargin);
+  return b;
+}
+
+void DrawBlock(cairo_t* cr, const TArtImage& art, const TImageData& image, const TBlock& b, int left, int top) {
+  artkit::DrawText(cr, BlockTitle(art), left, top + 15, LabelStyle(13, 0xF0E6C8));
+  cairo_surface_t* sheet = SheetSurface(image);
   for (int p = 0; p < art.count; ++p) {
-    const int x = kMargin + (p % perRow) * (cw + kMargin);
-    const int y = top + kHeader + (p / perRow) * (ch + kLabel + kMargin);
+    const int x = left + (p % b.perRow) * (b.cw + kMargin);
+    const int y = top + kHeader + (p / b.perRow) * (b.ch + kLabel + kMargin);
     // A checkerboard shows what is transparent.
-    for (int cy = 0; cy < ch; cy += 8)
-      for (int cx = 0; cx < cw; cx += 8) {
+    for (int cy = 0; cy < b.ch; cy += 8)
+      for (int cx = 0; cx < b.cw; cx += 8) {
         const bool odd = ((cx / 8) + (cy / 8)) % 2;
         cairo_set_source_rgb(cr, odd ? 0.30 : 0.24, odd ? 0.30 : 0.24, odd ? 0.33 : 0.27);
-        cairo_rectangle(cr, x + cx, y + cy, std::min(8, cw - cx), std::min(8, ch - cy));
+        cairo_rectangle(cr, x + cx, y + cy, std::min(8, b.cw - cx), std::min(8, b.ch - cy));
         cairo_fill(cr);
       }
-    const TRectI r = PatternRect(*image, p);
+    const TRectI r = PatternRect(image, p);
     cairo_save(cr);
-    cairo_rectangle(cr, x, y, cw, ch);
+    cairo_rectangle(cr, x, y, b.cw, b.ch);
     cairo_clip(cr);
     cairo_translate(cr, x, y);
-    cairo_scale(cr, s, s);
+    cairo_scale(cr, b.scale, b.scale);
     cairo_set_source_surface(cr, sheet, -r.x, -r.y);
-    cairo_pattern_set_filter(cairo_get_source(cr), s > 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_pattern_set_filter(cairo_get_source(cr), b.scale > 1 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
     cairo_paint(cr);
     cairo_restore(cr);
-    artkit::DrawText(cr, std::to_string(art.index) + "." + std::to_string(p), x, y + ch + 11, label);
+    artkit::DrawText(cr, std::to_string(art.index) + "." + std::to_string(p), x, y + b.ch + 11,
+                     LabelStyle(10, 0xA0A0A0));
   }
   cairo_surface_destroy(sheet);
-  return height;
+}
+
+// Blocks flow left to right and wrap like words; returns the sheet height. Draws only when draw is set.
+int FlowBlocks(cairo_t* cr, const std::vector<const TArtImage*>& rows, const std::vector<TImageData>* images,
+               bool draw) {
+  int x = kMargin, y = kHeader + kMargin, rowHeight = 0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const TBlock b = MeasureBlock(cr, *rows[i]);
+    if (x > kMargin && x + b.width > kSheetWidth) {
+      x = kMargin;
+      y += rowHeight + kMargin;
+      rowHeight = 0;
+    }
+    if (draw) DrawBlock(cr, *rows[i], (*images)[i], b, x, y);
+    x += b.width + 3 * kMargin;
+    rowHeight = std::max(rowHeight, b.height);
+  }
+  return y + rowHeight + kMargin;
 }
 
 } // namespace
 
 bool WriteContactSheet(const std::string& list, const std::vector<const TArtImage*>& rows,
                        const std::vector<TImageData>& images, const std::string& path) {
-  int height = kHeader + kMargin;
-  for (const TArtImage* art : rows) height += LayoutImage(nullptr, *art, nullptr, 0) + kMargin;
-  height = std::max(height, 64);
+  cairo_surface_t* probe = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+  cairo_t* measure = cairo_create(probe);
+  const int height = std::max(64, FlowBlocks(measure, rows, nullptr, false));
+  cairo_destroy(measure);
+  cairo_surface_destroy(probe);
   cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kSheetWidth, height);
   cairo_t* cr = cairo_create(s);
   cairo_set_source_rgb(cr, 0.12, 0.12, 0.14);
   cairo_paint(cr);
-  artkit::TTextStyle title;
+  artkit::TTextStyle title = LabelStyle(16, 0xFFD860);
   title.face = artkit::TFace::Bold;
-  title.size = 16;
-  title.outlineWidth = 0;
-  title.top = title.bottom = artkit::Rgb(0xFFD860);
   artkit::DrawText(cr, list + " (" + std::to_string(rows.size()) + " images)", kMargin, 18, title);
-  int top = kHeader + kMargin;
-  for (std::size_t i = 0; i < rows.size(); ++i) top += LayoutImage(cr, *rows[i], &images[i], top) + kMargin;
+  FlowBlocks(cr, rows, &images, true);
   cairo_destroy(cr);
   const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
   cairo_surface_destroy(s);

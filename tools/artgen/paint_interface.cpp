@@ -76,22 +76,18 @@ void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
 } // namespace
 
 ART_PAINTER(PaintPanelStone) {
-  (void)pattern, (void)width, (void)height;
   Panel(cr, {Rgb(0x7A7268), Rgb(0xA89A7C), Rgb(0x24201C)}, 1101, 0);
 }
 
 ART_PAINTER(PaintPanelWood) {
-  (void)pattern, (void)width, (void)height;
   Panel(cr, {Rgb(0x7A4E2C), Rgb(0xC8963C), Rgb(0x2A1A10)}, 1102, 1);
 }
 
 ART_PAINTER(PaintPanelMetal) {
-  (void)pattern, (void)width, (void)height;
   Panel(cr, {Rgb(0x3E4650), Rgb(0x48A8A0), Rgb(0x101820)}, 1103, 2);
 }
 
 ART_PAINTER(PaintHudBullet) {
-  (void)pattern, (void)width, (void)height;
   // A rifle cartridge standing upright.
   cairo_rectangle(cr, 5, 14, 10, 24);
   FillLit(cr, Rgb(0xD8A040), 14, 38, 1.3);
@@ -105,7 +101,6 @@ ART_PAINTER(PaintHudBullet) {
 }
 
 ART_PAINTER(PaintHudHeart) {
-  (void)pattern, (void)width, (void)height;
   cairo_move_to(cr, 20, 35);
   cairo_curve_to(cr, 4, 24, 2, 14, 6, 9);
   cairo_curve_to(cr, 10, 3, 18, 4, 20, 11);
@@ -119,7 +114,6 @@ ART_PAINTER(PaintHudHeart) {
 }
 
 ART_PAINTER(PaintHudCompass) {
-  (void)width, (void)height;
   const bool up = pattern == 1;
   PathEllipse(cr, 40, 40, 37, 37);
   FillLit(cr, Rgb(0xC8A050), 3, 77, 2);
@@ -147,7 +141,6 @@ ART_PAINTER(PaintHudCompass) {
 }
 
 ART_PAINTER(PaintHudRocket) {
-  (void)pattern, (void)width, (void)height;
   cairo_move_to(cr, 10, 1);
   cairo_curve_to(cr, 15, 6, 15, 12, 15, 14);
   cairo_line_to(cr, 15, 30);
@@ -164,13 +157,11 @@ ART_PAINTER(PaintHudRocket) {
 }
 
 ART_PAINTER(PaintTextPlaceholder) {
-  (void)pattern;
   // Floating texts draw their letters themselves; this only gives the sprite a size.
   Glow(cr, width / 2.0, height / 2.0, width / 2.0, Rgb(0xFFFFFF), 0.2);
 }
 
 ART_PAINTER(PaintCreditsPlaque) {
-  (void)pattern;
   for (int i = 0; i < 2; ++i) { // chains
     for (int k = 0; k < 3; ++k) {
       PathRoundRect(cr, 58 + i * 176, k * 9, 6, 12, 3);

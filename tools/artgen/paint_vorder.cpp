@@ -70,7 +70,6 @@ void Statue(cairo_t* cr, const TRgb& stone, int kind) {
 } // namespace
 
 ART_PAINTER(PaintPillars) {
-  (void)width, (void)height;
   const TRgb stones[] = {Rgb(0xB4AC9C), Rgb(0xA8A8B4), Rgb(0xC8B088), Rgb(0x9CA490)};
   const TRgb stone = stones[pattern % 4];
   switch (pattern) {
@@ -419,20 +418,18 @@ void TreasureDecor(cairo_t* cr, int pattern) {
 
 } // namespace
 
-ART_PAINTER(PaintFrontVines) { (void)width, (void)height; HangingVines(cr, pattern); }
-ART_PAINTER(PaintFrontCobwebs) { (void)width, (void)height; Cobwebs(cr, pattern); }
+ART_PAINTER(PaintFrontVines) { HangingVines(cr, pattern); }
+ART_PAINTER(PaintFrontCobwebs) { Cobwebs(cr, pattern); }
 ART_PAINTER(PaintJar) {
-  (void)width, (void)height;
   BreakingPot(cr, pattern, 8, Rgb(0xC07848), false);
 }
-ART_PAINTER(PaintCrumblingIdol) { (void)width, (void)height; CrumblingIdol(cr, pattern); }
-ART_PAINTER(PaintSarcophagus) { (void)width, (void)height; Sarcophagus(cr, pattern); }
-ART_PAINTER(PaintFrontFoliage) { (void)width, (void)height; SideFoliage(cr, pattern); }
-ART_PAINTER(PaintFrontStalactites) { (void)width, (void)height; Stalactites(cr, pattern); }
-ART_PAINTER(PaintTreasureDecor) { (void)width, (void)height; TreasureDecor(cr, pattern); }
+ART_PAINTER(PaintCrumblingIdol) { CrumblingIdol(cr, pattern); }
+ART_PAINTER(PaintSarcophagus) { Sarcophagus(cr, pattern); }
+ART_PAINTER(PaintFrontFoliage) { SideFoliage(cr, pattern); }
+ART_PAINTER(PaintFrontStalactites) { Stalactites(cr, pattern); }
+ART_PAINTER(PaintTreasureDecor) { TreasureDecor(cr, pattern); }
 ART_PAINTER(PaintUrn) {
-  (void)width, (void)height;
   BreakingPot(cr, std::min(pattern, 7), 7, Rgb(0x5A7AB0), true);
 }
-ART_PAINTER(PaintGate) { (void)width, (void)height; Portcullis(cr, pattern); }
-ART_PAINTER(PaintFrontPlants) { (void)width, (void)height; FloorPlants(cr, pattern); }
+ART_PAINTER(PaintGate) { Portcullis(cr, pattern); }
+ART_PAINTER(PaintFrontPlants) { FloorPlants(cr, pattern); }

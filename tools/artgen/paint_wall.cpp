@@ -291,12 +291,10 @@ void WallOfGroup(cairo_t* cr, int group, int pattern) {
 } // namespace
 
 ART_PAINTER(PaintWallBackground) {
-  (void)width, (void)height;
   BackWall(cr, pattern, Rgb(0x9A9A9A), Rgb(0x3A3A3A), 11);
 }
 
 ART_PAINTER(PaintWallBonusBackground) {
-  (void)width, (void)height;
   BackWall(cr, pattern, Rgb(0xF0C670), Rgb(0x6A4A20), 23);
   // Gilded studs at the block corners.
   for (int i = 0; i < 2; ++i) {
@@ -306,17 +304,14 @@ ART_PAINTER(PaintWallBonusBackground) {
 }
 
 ART_PAINTER(PaintWallsLow) {
-  (void)width, (void)height;
   WallOfGroup(cr, 0, pattern);
 }
 
 ART_PAINTER(PaintWallsHigh) {
-  (void)width, (void)height;
   WallOfGroup(cr, 4, pattern);
 }
 
 ART_PAINTER(PaintBorderWall) {
-  (void)pattern, (void)width, (void)height;
   const TRgb rock = Rgb(0x8E887C);
   SetColor(cr, Shade(rock, -0.55));
   cairo_paint(cr);

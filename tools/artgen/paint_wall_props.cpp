@@ -120,7 +120,6 @@ void BronzeLeaves(cairo_t* cr, int open) {
 } // namespace
 
 ART_PAINTER(PaintDoorFrames) {
-  (void)width, (void)height;
   switch (pattern) {
   case 0: DoorFrame(cr, Rgb(0x9C968A)); break;
   case 1: Padlock(cr, Rgb(0xC8D0DC)); break;
@@ -157,17 +156,14 @@ ART_PAINTER(PaintDoorFrames) {
 }
 
 ART_PAINTER(PaintDoorLeaf) {
-  (void)width, (void)height;
   PlankLeaf(cr, pattern, Rgb(0x8A5A32));
 }
 
 ART_PAINTER(PaintGateLeaf) {
-  (void)width, (void)height;
   BronzeLeaves(cr, pattern);
 }
 
 ART_PAINTER(PaintFloorDecor) {
-  (void)width, (void)height;
   TArtRng rng(400 + static_cast<std::uint64_t>(pattern));
   const TRgb bone = Rgb(0xE6DCC4), rock = Rgb(0x8A8478);
   switch (pattern) {
@@ -265,7 +261,6 @@ ART_PAINTER(PaintFloorDecor) {
 }
 
 ART_PAINTER(PaintTorch) {
-  (void)pattern, (void)width, (void)height;
   // Wall plate, stick and cup; the flame itself is a particle rising from the cup.
   PathRoundRect(cr, 33, 56, 14, 20, 3);
   FillLit(cr, Rgb(0x5A5A62), 56, 76, 1.4);
@@ -281,12 +276,10 @@ ART_PAINTER(PaintTorch) {
 }
 
 ART_PAINTER(PaintTorchHalo) {
-  (void)pattern;
   Glow(cr, width / 2.0, height / 2.0, width / 2.0, Rgb(0xFFC070), 1.0);
 }
 
 ART_PAINTER(PaintBonusGlow) {
-  (void)width, (void)height;
   const TRgb c = Mix(Rgb(0xFFD860), kArtWorlds[pattern].glow, 0.25);
   Glow(cr, 40, 40, 38, c, 0.8);
   TArtRng rng(500 + static_cast<std::uint64_t>(pattern));
@@ -303,7 +296,6 @@ ART_PAINTER(PaintBonusGlow) {
 }
 
 ART_PAINTER(PaintWorldGlow) {
-  (void)width, (void)height;
   Glow(cr, 40, 40, 40, kArtWorlds[pattern].glow, 0.9);
   TArtRng rng(520 + static_cast<std::uint64_t>(pattern));
   for (int i = 0; i < 6; ++i)
@@ -346,7 +338,6 @@ void RopeStrand(cairo_t* cr, double top, double bottom, const TRgb& c) {
 } // namespace
 
 ART_PAINTER(PaintRope) {
-  (void)width, (void)height;
   const TRgb hemp = Rgb(0xC09A5A), vine = Rgb(0x5C8A34);
   switch (pattern) {
   case 2: case 9: // a knot
@@ -494,12 +485,11 @@ void Overlay(cairo_t* cr, int n) {
 
 } // namespace
 
-ART_PAINTER(PaintWallOverlayA) { (void)width, (void)height; Overlay(cr, pattern); }
-ART_PAINTER(PaintWallOverlayB) { (void)width, (void)height; Overlay(cr, 9 + pattern); }
-ART_PAINTER(PaintWallOverlayC) { (void)width, (void)height; Overlay(cr, 18 + pattern); }
+ART_PAINTER(PaintWallOverlayA) { Overlay(cr, pattern); }
+ART_PAINTER(PaintWallOverlayB) { Overlay(cr, 9 + pattern); }
+ART_PAINTER(PaintWallOverlayC) { Overlay(cr, 18 + pattern); }
 
 ART_PAINTER(PaintSwitch) {
-  (void)width, (void)height;
   const bool locked = pattern == 1;
   PathRoundRect(cr, 24, 30, 32, 44, 5);
   FillLit(cr, Rgb(0x7A7A86), 30, 74, 1.8);
@@ -525,7 +515,6 @@ ART_PAINTER(PaintSwitch) {
 }
 
 ART_PAINTER(PaintFaintDecor) {
-  (void)width, (void)height;
   TArtRng rng(700 + static_cast<std::uint64_t>(pattern));
   const TRgb pale = Rgb(0xD8D8D0);
   SetColor(cr, pale, 0.8);

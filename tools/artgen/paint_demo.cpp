@@ -1,0 +1,288 @@
+// ImagelistDemo: the professor who meets the adventurer, the intro's title letters and the backdrop strip.
+#include <cmath>
+#include <string>
+
+#include "artgen/ArtKit.h"
+#include "artgen/ArtPainters.h"
+
+using namespace artkit;
+
+namespace {
+
+// An outlined limb from one joint to the next.
+void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const TRgb& c) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  SetColor(cr, OutlineOf(c));
+  cairo_set_line_width(cr, width + 2.5);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, c);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
+struct TPose {
+  double legFront = 0, legBack = 0;     // swing of the legs from the hip (radians, + forward)
+  double armFrontX = -6, armFrontY = 14; // front hand relative to the shoulder
+  double armBackX = 4, armBackY = 14;
+  double bob = 0;                        // body raised by this many pixels
+  double mouth = 0;                      // 0 shut .. 1 wide open
+  double tilt = 0;                       // head tilt (radians, + back)
+  bool blink = false;
+  bool cane = true;
+};
+
+const TRgb kCoat = Rgb(0x7A6A42), kTrousers = Rgb(0x4A4A52), kSkin = Rgb(0xF0C8A0), kBeard = Rgb(0xECECE4),
+           kHelmet = Rgb(0xE8DEC0), kShoe = Rgb(0x3A2418);
+
+// The professor faces left: his front is towards x = 0.
+void Professor(cairo_t* cr, const TPose& p) {
+  const double hipX = 42, hipY = 56 - p.bob, shoulderY = 33 - p.bob;
+  auto leg = [&](double swing, const TRgb& c) {
+    const double kneeX = hipX - std::sin(swing) * 10, kneeY = hipY + std::cos(swing) * 10;
+    const double footX = kneeX - std::sin(swing * 0.6) * 11, footY = std::min(77.0, kneeY + 11);
+    Limb(cr, hipX, hipY, kneeX, kneeY, 6, c);
+    Limb(cr, kneeX, kneeY, footX, footY, 5.5, c);
+    PathRoundRect(cr, footX - 7, footY - 1, 10, 4, 2);
+    FillLit(cr, kShoe, footY - 1, footY + 3, 1.2);
+  };
+  // Back arm and leg first, a shade darker.
+  Limb(cr, 45, shoulderY + 2, 45 + p.armBackX, shoulderY + 2 + p.armBackY, 5, Shade(kCoat, -0.25));
+  leg(p.legBack, Shade(kTrousers, -0.2));
+  // Coat.
+  cairo_move_to(cr, 36, shoulderY);
+  cairo_curve_to(cr, 44, shoulderY - 3, 50, shoulderY - 1, 52, shoulderY + 4);
+  cairo_line_to(cr, 54, hipY + 4);
+  cairo_line_to(cr, 33, hipY + 4);
+  cairo_curve_to(cr, 32, hipY - 8, 33, shoulderY + 8, 36, shoulderY);
+  cairo_close_path(cr);
+  FillLit(cr, kCoat, shoulderY - 3, hipY + 4, 1.8);
+  cairo_move_to(cr, 40, shoulderY + 2);
+  cairo_line_to(cr, 37, hipY + 3);
+  SetColor(cr, Shade(kCoat, -0.4));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  leg(p.legFront, kTrousers);
+  // Head: tilted about the neck.
+  cairo_save(cr);
+  cairo_translate(cr, 40, shoulderY - 2);
+  cairo_rotate(cr, p.tilt);
+  PathEllipse(cr, -3, -10, 8, 8.5);
+  FillLit(cr, kSkin, -19, -1, 1.6);
+  // Beard, from ear to chin.
+  cairo_move_to(cr, 3, -8);
+  cairo_curve_to(cr, 4, 0, -2, 6, -8, 5);
+  cairo_curve_to(cr, -12, 3, -11, -4, -9, -6);
+  cairo_curve_to(cr, -6, -4, -2, -4, 3, -8);
+  cairo_close_path(cr);
+  FillLit(cr, kBeard, -8, 6, 1.3);
+  if (p.mouth > 0.05) {
+    PathEllipse(cr, -7, -4.5, 2.2, 0.6 + p.mouth * 2);
+    FillFlat(cr, Rgb(0x5A1818), 0);
+  }
+  // Spectacles and eye.
+  PathEllipse(cr, -8, -11, 2.6, 2.6);
+  SetColor(cr, Rgb(0x202020));
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+  if (p.blink) {
+    cairo_move_to(cr, -9.5, -11);
+    cairo_line_to(cr, -6.5, -11);
+    cairo_stroke(cr);
+  } else {
+    PathEllipse(cr, -8.5, -11, 1, 1);
+    cairo_fill(cr);
+  }
+  PathEllipse(cr, -11, -8, 1.6, 1.3); // nose
+  FillLit(cr, Shade(kSkin, -0.1), -9.5, -6.5, 0.8);
+  // Pith helmet.
+  cairo_new_path(cr);
+  cairo_arc(cr, -2, -15, 9.5, M_PI * 1.05, M_PI * 1.95);
+  cairo_close_path(cr);
+  FillLit(cr, kHelmet, -25, -14, 1.5);
+  PathEllipse(cr, -2, -15, 12, 2.2);
+  FillLit(cr, Shade(kHelmet, -0.1), -17, -13, 1.3);
+  cairo_rectangle(cr, -10, -17.5, 16, 1.8);
+  FillFlat(cr, Rgb(0x6A4A28), 0);
+  cairo_restore(cr);
+  // Front arm with the cane.
+  const double sx = 38, sy = shoulderY + 2, hx = sx + p.armFrontX, hy = sy + p.armFrontY;
+  Limb(cr, sx, sy, hx, hy, 5.5, kCoat);
+  if (p.cane) {
+    Limb(cr, hx - 1, hy - 2, hx - 4, 77, 2.2, Rgb(0x5A3A1E));
+  }
+  PathEllipse(cr, hx, hy, 2.8, 2.8);
+  FillLit(cr, kSkin, hy - 3, hy + 3, 1.1);
+}
+
+TPose Pose(int picture, int frame) {
+  const double ph = frame / 8.0 * 2 * M_PI;
+  TPose p;
+  switch (picture) {
+  case 0: // talking
+    p.mouth = frame % 2 ? 0.9 : 0.2;
+    p.armFrontX = -10 - 2 * std::sin(ph);
+    p.armFrontY = 8 + 2 * std::cos(ph);
+    p.cane = false;
+    p.armBackX = 2;
+    break;
+  case 1: // pointing into the distance while he tells
+    p.mouth = (frame % 3 == 0) ? 0.8 : 0.3;
+    p.armFrontX = -14;
+    p.armFrontY = -10 + std::sin(ph) * 1.5;
+    p.cane = false;
+    p.tilt = -0.1;
+    break;
+  case 2: // walking
+    p.legFront = 0.55 * std::sin(ph);
+    p.legBack = -0.55 * std::sin(ph);
+    p.bob = std::fabs(std::cos(ph)) * 1.5;
+    p.armFrontX = -6 - 4 * std::sin(ph);
+    p.armBackX = 4 + 4 * std::sin(ph);
+    break;
+  case 3: // listening
+    p.tilt = 0.05 * std::sin(ph);
+    p.blink = frame == 5;
+    break;
+  case 4: // laughing
+    p.bob = frame % 2 ? 1.5 : 0;
+    p.tilt = 0.25;
+    p.mouth = 1;
+    p.armFrontX = -4;
+    p.armFrontY = 12;
+    break;
+  default: // waving goodbye
+    p.armFrontX = -6 + 5 * std::sin(ph);
+    p.armFrontY = -16;
+    p.cane = false;
+    p.mouth = 0.3;
+    break;
+  }
+  return p;
+}
+
+// Intro letters glow gold on black; the intro adds them to the frame.
+void Letter(cairo_t* cr, const std::string& text, int width, int height) {
+  TTextStyle s = GoldLettering(height * 1.05);
+  s.face = TFace::Serif;
+  s.outlineWidth = height / 22.0;
+  s.shadow = 0;
+  while (s.size > 8 && TextWidth(cr, text, s) > width - 4) s.size -= 1;
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.8);
+  Glow(cr, width / 2.0, height / 2.0 / 0.8, width * 0.55, Rgb(0xFF9A30), 0.45);
+  cairo_restore(cr);
+  DrawTextCentered(cr, text, width / 2.0, height / 2.0, s);
+}
+
+} // namespace
+
+ART_PAINTER(PaintProfessorTalking) { Professor(cr, Pose(0, pattern)); }
+ART_PAINTER(PaintProfessorPointing) { Professor(cr, Pose(1, pattern)); }
+ART_PAINTER(PaintProfessorWalking) { Professor(cr, Pose(2, pattern)); }
+ART_PAINTER(PaintProfessorListening) { Professor(cr, Pose(3, pattern)); }
+ART_PAINTER(PaintProfessorLaughing) { Professor(cr, Pose(4, pattern)); }
+ART_PAINTER(PaintProfessorWaving) { Professor(cr, Pose(5, pattern)); }
+
+ART_PAINTER(PaintIntroK) { Letter(cr, "K", width, height); }
+ART_PAINTER(PaintIntroE) { Letter(cr, "E", width, height); }
+ART_PAINTER(PaintIntroS) { Letter(cr, "S", width, height); }
+ART_PAINTER(PaintIntroH) { Letter(cr, "H", width, height); }
+ART_PAINTER(PaintIntroV) { Letter(cr, "V", width, height); }
+ART_PAINTER(PaintIntroA) { Letter(cr, "A", width, height); }
+ART_PAINTER(PaintIntroL) { Letter(cr, "L", width, height); }
+
+ART_PAINTER(PaintIntroHat) {
+  // The adventurer's hat, resting on the corner of the H.
+  cairo_move_to(cr, 2, height - 8);
+  cairo_curve_to(cr, 12, height - 16, width - 12, height - 16, width - 2, height - 8);
+  cairo_curve_to(cr, width - 12, height - 2, 12, height - 2, 2, height - 8);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xE8A850), height - 16, height - 2, 2);
+  cairo_move_to(cr, 12, height - 10);
+  cairo_curve_to(cr, 12, 4, 20, 2, width / 2.0, 5);
+  cairo_curve_to(cr, width - 20, 2, width - 12, 4, width - 12, height - 10);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xD09040), 2, height - 10, 2);
+  cairo_rectangle(cr, 12, height - 17, width - 24, 5);
+  FillFlat(cr, Rgb(0x8A4A20), 0);
+}
+
+ART_PAINTER(PaintIntroGem) {
+  const double c = width / 2.0;
+  Glow(cr, c, c, c, Rgb(0x80E0FF), 0.6);
+  const double gem[] = {c - 16, c - 6, c - 8, c - 16, c + 8, c - 16, c + 16, c - 6, c, c + 18};
+  PathPolygon(cr, gem, 5);
+  FillLit(cr, Rgb(0x50C8F0), c - 16, c + 18, 2);
+  const double facet[] = {c - 16, c - 6, c + 16, c - 6, c, c + 18};
+  PathPolygon(cr, facet, 3);
+  SetColor(cr, Rgb(0x000000), 0.2);
+  cairo_fill(cr);
+  const double top[] = {c - 8, c - 16, c + 8, c - 16, c + 4, c - 6, c - 4, c - 6};
+  PathPolygon(cr, top, 4);
+  SetColor(cr, Rgb(0xFFFFFF), 0.6);
+  cairo_fill(cr);
+}
+
+ART_PAINTER(PaintBackdropStrip) {
+  // Dusk over a jungle ruin: sky, far hills, a temple, palms, and the path the two walk on.
+  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
+  cairo_pattern_add_color_stop_rgb(sky, 0, 0.16, 0.10, 0.30);
+  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.85, 0.42, 0.22);
+  cairo_pattern_add_color_stop_rgb(sky, 0.8, 1.0, 0.75, 0.40);
+  cairo_set_source(cr, sky);
+  cairo_paint(cr);
+  cairo_pattern_destroy(sky);
+  Glow(cr, 300, 112, 40, Rgb(0xFFE8A0), 0.9);
+  PathEllipse(cr, 300, 112, 14, 14);
+  FillFlat(cr, Rgb(0xFFF0C0), 0);
+  auto hills = [&](double base, double amp, std::uint32_t seed, const TRgb& c) {
+    cairo_move_to(cr, 0, height);
+    for (int x = 0; x <= width; x += 4) cairo_line_to(cr, x, base - amp * Fbm(seed, x / 60.0, 0.5, 3));
+    cairo_line_to(cr, width, height);
+    cairo_close_path(cr);
+    SetColor(cr, c);
+    cairo_fill(cr);
+  };
+  hills(130, 60, 1501, Rgb(0x4A2E48));
+  // The temple on the far hill.
+  const double stepped[] = {60, 110, 60, 96, 70, 96, 70, 84, 80, 84, 80, 72, 110, 72, 110, 84, 120, 84, 120, 96,
+                            130, 96, 130, 110};
+  PathPolygon(cr, stepped, 12);
+  SetColor(cr, Rgb(0x3A2238));
+  cairo_fill(cr);
+  hills(160, 40, 1502, Rgb(0x2A2030));
+  // Palms.
+  for (int i = 0; i < 4; ++i) {
+    const double x = 30 + i * 110 + (i % 2) * 25, h = 70 + (i % 3) * 14;
+    cairo_move_to(cr, x, height - 14);
+    cairo_curve_to(cr, x + 6, height - 14 - h * 0.5, x - 4, height - 14 - h * 0.8, x + 8, height - 14 - h);
+    SetColor(cr, Rgb(0x1A1420));
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    for (int k = 0; k < 6; ++k) {
+      cairo_save(cr);
+      cairo_translate(cr, x + 8, height - 14 - h);
+      cairo_rotate(cr, -M_PI / 2 + (k - 2.5) * 0.55);
+      cairo_move_to(cr, 0, 0);
+      cairo_curve_to(cr, 10, -6, 22, -2, 28, 6);
+      cairo_curve_to(cr, 20, 2, 10, 2, 0, 0);
+      SetColor(cr, Rgb(0x1A1420));
+      cairo_fill(cr);
+      cairo_restore(cr);
+    }
+  }
+  // The path.
+  cairo_rectangle(cr, 0, height - 14, width, 14);
+  FillLit(cr, Rgb(0x5A4030), height - 14, height, 0);
+  TArtRng rng(1503);
+  Speckle(cr, rng, 0, height - 13, width, 12, Rgb(0x2A1A10), 60, 1.5, 0.7);
+  for (int x = 0; x < width; x += 3) {
+    cairo_move_to(cr, x, height - 13);
+    cairo_line_to(cr, x + rng.Uniform(-2, 2), height - 13 - rng.Uniform(2, 7));
+  }
+  SetColor(cr, Rgb(0x2A3A1A));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}

@@ -1,0 +1,258 @@
+// Imagelistmenu: cursor, logos and titles, the button frame and every button face, bars and edit fields.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "artgen/ArtKit.h"
+#include "artgen/ArtPainters.h"
+
+using namespace artkit;
+
+namespace {
+
+// Gold lettering shrunk until it fits the width.
+void FittedLabel(cairo_t* cr, const std::string& text, double cx, double cy, double maxWidth, double size,
+                 TFace face = TFace::Condensed) {
+  TTextStyle s = GoldLettering(size);
+  s.face = face;
+  while (s.size > 8 && TextWidth(cr, text, s) > maxWidth) s.size -= 0.5;
+  s.outlineWidth = std::max(1.0, s.size / 12);
+  s.shadow = std::max(1.0, s.size / 14);
+  DrawTextCentered(cr, text, cx, cy, s);
+}
+
+// A button face: the label with a soft light behind it, so the focused button glows.
+void Face(cairo_t* cr, const std::string& label, int width, int height) {
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.45);
+  Glow(cr, width / 2.0, height / 2.0 / 0.45, width * 0.42, Rgb(0xFFC860), 0.35);
+  cairo_restore(cr);
+  FittedLabel(cr, label, width / 2.0, height / 2.0, width - 26, 21);
+}
+
+void Banner(cairo_t* cr, const std::string& text, int width, int height, const TRgb& glow) {
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.35);
+  Glow(cr, width / 2.0, height / 2.0 / 0.35, width * 0.48, glow, 0.5);
+  cairo_restore(cr);
+  FittedLabel(cr, text, width / 2.0, height / 2.0, width - 20, height * 0.62, TFace::Bold);
+}
+
+void Ornament(cairo_t* cr, double cx, double cy, double w, const TRgb& c) {
+  cairo_move_to(cr, cx - w / 2, cy);
+  cairo_curve_to(cr, cx - w / 4, cy - 5, cx - w / 8, cy + 5, cx, cy);
+  cairo_curve_to(cr, cx + w / 8, cy - 5, cx + w / 4, cy + 5, cx + w / 2, cy);
+  SetColor(cr, OutlineOf(c));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke_preserve(cr);
+  SetColor(cr, c);
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  const double d[] = {cx, cy - 6, cx + 6, cy, cx, cy + 6, cx - 6, cy};
+  PathPolygon(cr, d, 4);
+  FillLit(cr, Rgb(0xE03040), cy - 6, cy + 6, 1.2);
+}
+
+// The game's name as a logo: big lettering between two ornaments.
+void Logo(cairo_t* cr, int width, int height, double size) {
+  TTextStyle s = GoldLettering(size);
+  s.outlineWidth = size / 10;
+  s.shadow = size / 12;
+  DrawTextCentered(cr, "KESHVALE", width / 2.0, height * 0.44, s);
+  Ornament(cr, width / 2.0, height * 0.86, width * 0.7, Rgb(0xE8B040));
+}
+
+} // namespace
+
+ART_PAINTER(PaintMenuCursor) {
+  const double arrow[] = {2, 2, 2, 26, 8, 20, 13, 30, 18, 28, 13, 18, 22, 18};
+  PathPolygon(cr, arrow, 7);
+  FillLit(cr, Rgb(0xF0C040), 2, 30, 2);
+}
+
+ART_PAINTER(PaintGameOver) {
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.4);
+  Glow(cr, width / 2.0, height / 2.0 / 0.4, width * 0.5, Rgb(0xFF3020), 0.5);
+  cairo_restore(cr);
+  TTextStyle s = GoldLettering(46);
+  s.top = Rgb(0xFFB0A0);
+  s.bottom = Rgb(0xC01810);
+  s.outlineWidth = 3;
+  s.shadow = 3;
+  DrawTextCentered(cr, "GAME OVER", width / 2.0, height / 2.0, s);
+}
+
+ART_PAINTER(PaintTitleLogo) {
+  Logo(cr, width, height, 54);
+}
+
+ART_PAINTER(PaintButtonFrame) {
+  PathRoundRect(cr, 2, 2, width - 4, height - 4, 12);
+  FillLit(cr, Rgb(0x7A6A58), 2, height - 2, 2.5);
+  NoiseShade(cr, 1201, 2, 2, width - 4, height - 4, 8, 0.2);
+  PathRoundRect(cr, 9, 9, width - 18, height - 18, 8);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 9, 0, height - 9);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.08, 0.06, 0.05);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.20, 0.15, 0.11);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColor(cr, Rgb(0xC8963C));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    PathEllipse(cr, i % 2 ? width - 8 : 8, i / 2 ? height - 8 : 8, 3, 3);
+    FillLit(cr, Rgb(0xE0B050), (i / 2 ? height - 8 : 8) - 3, (i / 2 ? height - 8 : 8) + 3, 1);
+  }
+}
+
+#define FACE(name, label) \
+  ART_PAINTER(name) {     \
+    (void)pattern;        \
+    Face(cr, label, width, height); \
+  }
+FACE(PaintFaceStart, "START")
+FACE(PaintFaceOptions, "OPTIONS")
+FACE(PaintFaceHighScores, "HIGH SCORES")
+FACE(PaintFaceCredits, "CREDITS")
+FACE(PaintFaceQuit, "QUIT")
+FACE(PaintFaceDetail, "DETAIL")
+FACE(PaintFaceSound, "SOUND")
+FACE(PaintFaceMusic, "MUSIC")
+FACE(PaintFaceBack, "BACK")
+FACE(PaintFaceOk, "OK")
+FACE(PaintFaceHints, "HINTS")
+FACE(PaintFaceSend, "SEND")
+FACE(PaintFaceScoreTable, "SCORE TABLE")
+FACE(PaintFaceMinimise, "MINIMIZE")
+FACE(PaintFaceOnlineList, "ONLINE LIST")
+FACE(PaintFaceNext, "NEXT")
+FACE(PaintFacePrevious, "PREVIOUS")
+FACE(PaintFaceReload, "RELOAD")
+FACE(PaintFaceStageCode, "STAGE CODE")
+FACE(PaintFaceExtras, "EXTRAS")
+FACE(PaintFaceBestiary, "BESTIARY")
+FACE(PaintFaceContinue, "CONTINUE")
+FACE(PaintFaceNewGame, "NEW GAME")
+FACE(PaintFaceInput, "INPUT")
+FACE(PaintFaceBrightness, "BRIGHTNESS")
+#undef FACE
+
+ART_PAINTER(PaintMenuBar) {
+  if (pattern == 0) { // the fill: a glowing gauge
+    PathRoundRect(cr, 4, 6, width - 8, height - 12, 6);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 6, 0, height - 6);
+    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.92, 0.55);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, 1.0, 0.62, 0.12);
+    cairo_pattern_add_color_stop_rgb(p, 1, 0.7, 0.3, 0.05);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    return;
+  }
+  PathRoundRect(cr, 1, 2, width - 2, height - 4, 8);
+  FillLit(cr, Rgb(0x6A5A48), 2, height - 2, 2);
+  PathRoundRect(cr, 4, 6, width - 8, height - 12, 6);
+  SetColor(cr, Rgb(0x140E0A));
+  cairo_fill(cr);
+}
+
+ART_PAINTER(PaintScoreTitle) {
+  Banner(cr, "HIGH SCORES", width, height, Rgb(0xFFB040));
+}
+
+ART_PAINTER(PaintOnlineTitle) {
+  Banner(cr, "ONLINE LIST", width, height, Rgb(0x60C0FF));
+}
+
+ART_PAINTER(PaintMenuEmblem) {
+  const double c = width / 2.0;
+  PathEllipse(cr, c, c, c - 3, c - 3);
+  SetColor(cr, Rgb(0xE8B040));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  PathEllipse(cr, c, c, c - 9, c - 9);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // The adventurer's hat.
+  cairo_move_to(cr, 14, 50);
+  cairo_curve_to(cr, 24, 44, 56, 44, 66, 50);
+  cairo_curve_to(cr, 56, 56, 24, 56, 14, 50);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xC08848), 44, 56, 1.5);
+  cairo_move_to(cr, 26, 49);
+  cairo_curve_to(cr, 26, 30, 32, 24, 40, 26);
+  cairo_curve_to(cr, 48, 24, 54, 30, 54, 49);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xA87038), 24, 49, 1.5);
+  cairo_rectangle(cr, 26, 42, 28, 5);
+  FillFlat(cr, Rgb(0x502A18), 0);
+}
+
+ART_PAINTER(PaintEditField) {
+  PathRoundRect(cr, 2, 2, width - 4, height - 4, 14);
+  FillLit(cr, Rgb(0x6A5A48), 2, height - 2, 2.5);
+  PathRoundRect(cr, 12, 12, width - 24, height - 24, 9);
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, 12, 0, height - 12);
+  cairo_pattern_add_color_stop_rgb(p, 0, 0.05, 0.04, 0.04);
+  cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.12, 0.10);
+  cairo_set_source(cr, p);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(p);
+  SetColor(cr, pattern == 1 ? Rgb(0xFFE070) : Rgb(0xA87C34));
+  cairo_set_line_width(cr, pattern == 1 ? 3 : 2);
+  cairo_stroke(cr);
+}
+
+ART_PAINTER(PaintDigitArrow) {
+  // Points down; the up row draws it flipped.
+  PathRoundRect(cr, 2, 2, width - 4, height - 4, 8);
+  FillLit(cr, Rgb(0x6A5A48), 2, height - 2, 2);
+  const double a[] = {width / 2.0 - 16, 11, width / 2.0 + 16, 11, width / 2.0, height - 9.0};
+  PathPolygon(cr, a, 3);
+  FillLit(cr, pattern == 1 ? Rgb(0xFFE070) : Rgb(0xC89038), 11, height - 9, 1.8);
+}
+
+namespace {
+
+void DeviceLabel(cairo_t* cr, int width, int height, bool joystick) {
+  const double icon = 56;
+  if (joystick) {
+    PathRoundRect(cr, 6, 44, 46, 18, 6);
+    FillLit(cr, Rgb(0x505058), 44, 62, 1.5);
+    cairo_rectangle(cr, 26, 20, 6, 26);
+    FillLit(cr, Rgb(0x303036), 20, 46, 1.3);
+    PathEllipse(cr, 29, 16, 8, 8);
+    FillLit(cr, Rgb(0xE03030), 8, 24, 1.5);
+    PathEllipse(cr, 44, 48, 3.5, 3);
+    FillLit(cr, Rgb(0xF0C040), 45, 51, 1);
+  } else {
+    PathRoundRect(cr, 4, 26, 50, 30, 4);
+    FillLit(cr, Rgb(0x505058), 26, 56, 1.5);
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 5; ++c) {
+        PathRoundRect(cr, 8 + c * 9 + (r % 2) * 2, 30 + r * 8, 7, 6, 1.5);
+        FillLit(cr, Rgb(0xD0D0D8), 30 + r * 8, 36 + r * 8, 0.8);
+      }
+  }
+  FittedLabel(cr, joystick ? "JOYSTICK" : "KEYBOARD", icon + (width - icon) / 2.0, height / 2.0, width - icon - 6, 22);
+}
+
+} // namespace
+
+ART_PAINTER(PaintLabelJoystick) {
+  DeviceLabel(cr, width, height, true);
+}
+
+ART_PAINTER(PaintLabelKeyboard) {
+  DeviceLabel(cr, width, height, false);
+}
+
+ART_PAINTER(PaintCreditsLogo) {
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.4);
+  Glow(cr, width / 2.0, height * 0.45 / 0.4, width * 0.5, Rgb(0xFF9A30), 0.4);
+  cairo_restore(cr);
+  Logo(cr, width, height, 84);
+}
