@@ -1,4 +1,5 @@
 // Imagelistwall: the back walls (tinted per stage), the eight environments' wall blocks and the border rock.
+#include <algorithm>
 #include <cmath>
 
 #include "artgen/ArtKit.h"
@@ -9,44 +10,48 @@ using namespace artkit;
 
 namespace {
 
-// Back wall: two courses of masonry whose joints meet at the cell edges, so any variant sits
-// beside any other. Grey, because the stage tint colours it.
+// Back wall: four courses of small bricks whose joints meet at the cell edges, so any variant sits
+// beside any other. Darker and flatter than the walls in front, and grey, because the stage tint colours it.
 void BackWall(cairo_t* cr, int pattern, const TRgb& stone, const TRgb& mortar, std::uint32_t seedBase) {
   TArtRng rng(seedBase + static_cast<std::uint32_t>(pattern));
   SetColor(cr, mortar);
   cairo_paint(cr);
-  const int seams[8][2] = {{40, 20}, {30, 60}, {50, 10}, {20, 45}, {60, 35}, {40, 70}, {15, 55}, {65, 25}};
-  for (int row = 0; row < 2; ++row) {
-    const double y = row * 40 + 1, h = 38;
-    const double s = seams[pattern][row];
-    const double xs[] = {1, s + 1, 80};
-    for (int k = 0; k < 2; ++k) {
-      const TRgb c = Shade(stone, rng.Uniform(-0.12, 0.08));
-      StoneBlock(cr, xs[k], y, xs[k + 1] - xs[k] - 2 + (k == 1 ? 1 : 0), h, c,
-                 seedBase * 31u + static_cast<std::uint32_t>(pattern * 4 + row * 2 + k), 2, 0.35);
+  for (int row = 0; row < 4; ++row) {
+    const double y = row * 20 + 1, h = 18.5;
+    // Odd courses are offset by half a brick; a few variants merge two bricks into one.
+    const double off = (row % 2) ? 20 : 0;
+    for (double x = -off; x < 80; x += 40) {
+      const bool merged = pattern == 7 && row == 1 && x >= 0 && x < 40;
+      const double x0 = std::max(0.0, x) + 1, x1 = std::min(80.0, x + (merged ? 80 : 40)) - 1;
+      if (x1 - x0 < 2) continue;
+      const TRgb c = Shade(stone, rng.Uniform(-0.10, 0.06));
+      StoneBlock(cr, x0, y, x1 - x0, h + (merged ? 0 : 0), c,
+                 seedBase * 31u + static_cast<std::uint32_t>(pattern * 16 + row * 4) + static_cast<std::uint32_t>(x + 40),
+                 1.0, 0.18);
+      if (merged) x += 40;
     }
   }
   switch (pattern) {
-  case 1: Crack(cr, rng, 12, 8, 50, Shade(mortar, -0.3), 1.2); break;
-  case 2: // a small niche
-    PathRoundRect(cr, 28, 46, 24, 30, 11);
-    SetColor(cr, Shade(mortar, -0.4));
+  case 1: Crack(cr, rng, 12, 8, 50, Shade(mortar, -0.3), 1.1); break;
+  case 2: // a brick fallen out
+    cairo_rectangle(cr, 41, 41, 38, 18.5);
+    SetColor(cr, Shade(mortar, -0.15));
     cairo_fill(cr);
-    cairo_rectangle(cr, 26, 74, 28, 3);
-    SetColor(cr, Shade(stone, 0.2));
+    cairo_rectangle(cr, 41, 41, 38, 3);
+    SetColor(cr, Shade(mortar, -0.5), 0.7);
     cairo_fill(cr);
     break;
   case 3: // a carved ring
-    PathEllipse(cr, 40, 40, 16, 16);
-    cairo_set_line_width(cr, 3);
-    SetColor(cr, Shade(mortar, -0.2), 0.8);
+    PathEllipse(cr, 40, 40, 15, 15);
+    cairo_set_line_width(cr, 2.5);
+    SetColor(cr, Shade(mortar, -0.1), 0.7);
     cairo_stroke(cr);
-    PathEllipse(cr, 40, 41, 16, 16);
+    PathEllipse(cr, 40, 41, 15, 15);
     cairo_set_line_width(cr, 1);
-    SetColor(cr, Shade(stone, 0.4), 0.5);
+    SetColor(cr, Shade(stone, 0.3), 0.4);
     cairo_stroke(cr);
     break;
-  case 5: Speckle(cr, rng, 4, 4, 72, 72, Shade(mortar, -0.3), 18, 2.2, 0.6); break;
+  case 5: Speckle(cr, rng, 4, 4, 72, 72, Shade(mortar, -0.2), 18, 1.8, 0.5); break;
   case 6: Crack(cr, rng, 60, 44, 34, Shade(mortar, -0.3), 1.0); break;
   default: break;
   }
@@ -68,14 +73,12 @@ void WallMossy(cairo_t* cr, int variant, TArtRng& rng) {
     const double x = rng.Uniform(0, 80), r = rng.Uniform(4, 9);
     PathEllipse(cr, x, rng.Uniform(0, 4), r, r * rng.Uniform(0.6, 1.1));
   }
-  cairo_rectangle(cr, 0, 0, 80, 3);
-  FillLit(cr, w.accent, 0, 10, 0);
-  for (int i = 0; i < 6; ++i) {
-    const double x = rng.Uniform(4, 76);
-    PathEllipse(cr, x, rng.Uniform(6, 12), rng.Uniform(1.5, 3), rng.Uniform(3, 6));
-    SetColor(cr, Shade(w.accent, -0.2), 0.9);
-    cairo_fill(cr);
+  cairo_rectangle(cr, 0, 0, 80, 4);
+  for (int i = 0; i < 7; ++i) { // drips of moss hanging over the face
+    const double x = rng.Uniform(4, 76), len = rng.Uniform(6, 16);
+    PathRoundRect(cr, x - 2.5, 0, 5, len, 2.5);
   }
+  FillLit(cr, w.accent, 0, 16, 1.0);
   Speckle(cr, rng, 0, 40, 80, 40, Shade(w.accent, -0.1), 8, 2.5, 0.7);
 }
 
@@ -101,32 +104,26 @@ void WallGranite(cairo_t* cr, int variant, TArtRng& rng) {
 
 void WallClay(cairo_t* cr, int variant, TArtRng& rng) {
   const TArtWorld& w = kArtWorlds[2];
-  SetColor(cr, w.mortar);
-  cairo_paint(cr);
-  // Lumps of clay pressed together, lit from above.
-  const int lumps = variant == 0 ? 5 : 7;
-  for (int i = 0; i < lumps; ++i) {
-    const double cx = rng.Uniform(6, 74), cy = rng.Uniform(8, 72), r = rng.Uniform(18, 30);
-    PathEllipse(cr, cx, cy, r, r * rng.Uniform(0.7, 0.95));
-    FillLit(cr, Shade(w.stone, rng.Uniform(-0.12, 0.1)), cy - r, cy + r, 1.2);
-  }
-  cairo_rectangle(cr, 0, 0, 80, 80);
-  SetColor(cr, w.mortar);
-  cairo_set_line_width(cr, 2);
-  cairo_stroke(cr);
-  NoiseShade(cr, 121 + static_cast<std::uint32_t>(variant), 0, 0, 80, 80, 7, 0.3);
+  StoneBlock(cr, 0, 0, 80, 80, w.stone, 121 + static_cast<std::uint32_t>(variant), 3, 0.0);
+  // Rough clay: soft lumps shaded from above, with dark hollows between them.
+  NoiseShade(cr, 123 + static_cast<std::uint32_t>(variant), 3, 3, 74, 74, 11, 0.55);
   for (int i = 0; i < 3; ++i) { // strata
-    const double y = 18 + i * 22 + rng.Uniform(-4, 4);
-    cairo_move_to(cr, 0, y);
-    cairo_curve_to(cr, 25, y + rng.Uniform(-6, 6), 55, y + rng.Uniform(-6, 6), 80, y);
-    SetColor(cr, Shade(w.stone, -0.45), 0.45);
-    cairo_set_line_width(cr, 1.5);
+    const double y = 20 + i * 20 + rng.Uniform(-4, 4);
+    cairo_move_to(cr, 3, y);
+    cairo_curve_to(cr, 25, y + rng.Uniform(-6, 6), 55, y + rng.Uniform(-6, 6), 77, y);
+    SetColor(cr, Shade(w.stone, -0.5), 0.5);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 3, y + 2);
+    cairo_curve_to(cr, 25, y + 2, 55, y + 2, 77, y + 2);
+    SetColor(cr, Shade(w.stone, 0.35), 0.35);
+    cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
-  for (int i = 0; i < 7; ++i) { // pebbles
-    const double x = rng.Uniform(6, 74), y = rng.Uniform(6, 74), r = rng.Uniform(1.8, 3.5);
-    PathEllipse(cr, x, y, r * 1.3, r);
-    FillLit(cr, w.accent, y - r, y + r, 0.8);
+  for (int i = 0; i < 3; ++i) { // a few embedded stones
+    const double x = rng.Uniform(12, 68), y = rng.Uniform(12, 68), r = rng.Uniform(2.5, 4.5);
+    PathEllipse(cr, x, y, r * 1.4, r);
+    FillLit(cr, w.accent, y - r, y + r, 1);
   }
 }
 
@@ -291,11 +288,11 @@ void WallOfGroup(cairo_t* cr, int group, int pattern) {
 } // namespace
 
 ART_PAINTER(PaintWallBackground) {
-  BackWall(cr, pattern, Rgb(0x9A9A9A), Rgb(0x3A3A3A), 11);
+  BackWall(cr, pattern, Rgb(0x6C6C6C), Rgb(0x424242), 11);
 }
 
 ART_PAINTER(PaintWallBonusBackground) {
-  BackWall(cr, pattern, Rgb(0xF0C670), Rgb(0x6A4A20), 23);
+  BackWall(cr, pattern, Rgb(0xE8BC68), Rgb(0x5A3C18), 23);
   // Gilded studs at the block corners.
   for (int i = 0; i < 2; ++i) {
     PathEllipse(cr, 40, 20 + i * 40, 3, 3);
