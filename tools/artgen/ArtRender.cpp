@@ -78,7 +78,7 @@ constexpr int kLabel = 14;
 
 // Patterns larger than this are shown reduced, tiny ones enlarged.
 double ShowScale(const TArtImage& art) {
-  double s = std::min({1.0, 400.0 / art.width, 300.0 / art.height});
+  double s = std::min({1.0, 800.0 / art.width, 600.0 / art.height});
   if (art.width <= 20 && art.height <= 20) s = 3;
   else if (art.width <= 50 && art.height <= 50) s = 2;
   return s;

@@ -1,4 +1,5 @@
 // The three bitmap fonts of ImageListFont: the game's lettering, the score digits and the stage-code digits.
+#include <algorithm>
 #include <string>
 
 #include "artgen/ArtKit.h"
@@ -22,6 +23,16 @@ void Glyph(cairo_t* cr, char c, int width, int height, TFace face, double size, 
   style.bottom = Rgb(0xC4C8D0);
   style.outline = Rgb(0x101018);
   style.outlineWidth = outline;
+  if (c == '_') { // the font's own underscore hangs below the cell; draw it as a bar on the cell's floor
+    const double bar = std::max(1.5, height / 14.0);
+    cairo_rectangle(cr, 1 + outline, height - bar - outline - 0.5, width - 2 - 2 * outline, bar);
+    SetColor(cr, style.outline);
+    cairo_set_line_width(cr, 2 * outline);
+    cairo_stroke_preserve(cr);
+    SetColor(cr, style.top);
+    cairo_fill(cr);
+    return;
+  }
   const std::string text(1, c);
   const double w = TextWidth(cr, text, style);
   DrawText(cr, text, (width - w) / 2, baseline * height, style);

@@ -34,7 +34,15 @@ void Rivet(cairo_t* cr, const TSkin& s, double x, double y) {
 void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
   cairo_rectangle(cr, 0, 0, 200, 600);
   FillLit(cr, s.body, 0, 600, 0);
-  NoiseShade(cr, seed, 0, 0, 200, 600, style == 1 ? 5 : 12, style == 2 ? 0.15 : 0.35);
+  NoiseShade(cr, seed, 0, 0, 200, 600, style == 1 ? 5 : 30, style == 2 ? 0.1 : 0.18);
+  if (style == 0) // carved courses of stone
+    for (int i = 1; i < 12; ++i) {
+      cairo_move_to(cr, 8, i * 50);
+      cairo_line_to(cr, 200, i * 50);
+      SetColor(cr, Shade(s.body, -0.45), 0.5);
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
   if (style == 1) // wood grain
     for (int i = 0; i < 40; ++i) {
       cairo_move_to(cr, 0, i * 15 + 4);
@@ -61,6 +69,14 @@ void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
   cairo_stroke(cr);
   PathEllipse(cr, 104, 70, 7, 7);
   FillLit(cr, Rgb(0xD03040), 63, 77, 1.4);
+  TTextStyle engraved;
+  engraved.face = TFace::Condensed;
+  engraved.size = 11;
+  engraved.top = engraved.bottom = Shade(s.trim, 0.3);
+  engraved.outline = Shade(s.body, -0.6);
+  engraved.outlineWidth = 1;
+  DrawTextCentered(cr, "ENERGY", 102, 110, engraved);
+  DrawTextCentered(cr, "AMMUNITION", 102, 272, engraved);
   Well(cr, s, 14, 124, 176, 94);  // hearts
   Well(cr, s, 14, 286, 176, 96);  // bullets and rockets
   Well(cr, s, 10, 398, 182, 80);  // keys and score
