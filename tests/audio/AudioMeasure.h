@@ -1,6 +1,7 @@
 // Measuring generated audio with the independent tools sox and mpg123.
 #pragma once
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
@@ -20,18 +21,22 @@ inline std::string RunCommand(const std::string& command) {
 }
 
 // sox's "stats" of a file sox can read: "Pk lev dB", "DC offset", "Length s", "RMS lev dB", ...
+// For several channels the first column, "Overall", is taken.
 inline std::map<std::string, double> SoxStats(const std::string& file) {
   std::map<std::string, double> stats;
   std::istringstream lines(RunCommand("sox '" + file + "' -n stats"));
   std::string line;
   while (std::getline(lines, line)) {
-    const std::size_t last = line.find_last_of(' ');
-    if (last == std::string::npos || last < 2) continue;
-    std::string key = line.substr(0, last);
-    while (!key.empty() && key.back() == ' ') key.pop_back();
-    try {
-      stats[key] = std::stod(line.substr(last + 1));
-    } catch (const std::exception&) {
+    std::istringstream words(line);
+    std::string word, key;
+    while (words >> word) {
+      char* end = nullptr;
+      const double value = std::strtod(word.c_str(), &end);
+      if (end != word.c_str() && *end == '\0' && !key.empty()) {
+        stats[key] = value;
+        break;
+      }
+      key += (key.empty() ? "" : " ") + word;
     }
   }
   return stats;

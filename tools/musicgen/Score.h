@@ -1,0 +1,24 @@
+// The musical data the composer writes and the synthesiser plays: notes on instruments, in seconds.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace music {
+
+enum class Instrument { Lead, Pad, Bass, Arp, Bell, Strings, Kick, Snare, Hat, OpenHat, Tom, Shaker, Crash, Count };
+
+struct Note {
+  Instrument instrument;
+  double start;    // seconds
+  double length;   // seconds the key is held
+  double pitch;    // MIDI note number (ignored by most drums)
+  double velocity; // 0..1
+};
+
+struct Score {
+  std::vector<Note> notes;
+  double length = 0;      // seconds until the music ends (reverb tail included)
+  double fadeOut = 0;     // seconds of fade at the very end
+};
+
+} // namespace music
