@@ -8,6 +8,13 @@
 
 namespace kesh_test {
 
+// A generated file under the game's relative name ("wav\\KV_hit.wav").
+inline std::string DataFile(const char* file) {
+  std::string path = std::string(KESH_DATA_DIR) + "/" + file;
+  for (char& c : path) c = c == '\\' ? '/' : c;
+  return path;
+}
+
 // Runs a shell command and returns what it wrote to stdout (stderr folded in).
 inline std::string RunCommand(const std::string& command) {
   std::string out;

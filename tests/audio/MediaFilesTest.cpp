@@ -13,12 +13,6 @@
 
 namespace {
 
-std::string DataFile(const char* file) {
-  std::string path = std::string(KESH_DATA_DIR) + "/" + file;
-  for (char& c : path) c = c == '\\' ? '/' : c;
-  return path;
-}
-
 // Decodes with mpg123 into a wave under `folder` and measures that with sox.
 std::map<std::string, double> DecodedStats(const std::string& mp3, const kesh_test::TTempFolder& folder) {
   const std::string wave = folder.Path() + std::filesystem::path(mp3).filename().string() + ".wav";
@@ -48,7 +42,7 @@ TEST(MusicFiles, DecodeToTheirLengthsAtCleanLevels) {
   std::set<double> playLengths;
   for (std::size_t i = 0; i < kMusicFiles.size(); ++i) {
     SCOPED_TRACE(kMusicFiles[i].file);
-    const auto stats = DecodedStats(DataFile(kMusicFiles[i].file), folder);
+    const auto stats = DecodedStats(kesh_test::DataFile(kMusicFiles[i].file), folder);
     ASSERT_TRUE(stats.count("Length s"));
     EXPECT_GE(stats.at("Length s"), kLengths[i].atLeast);
     EXPECT_LE(stats.at("Length s"), kLengths[i].atMost);
@@ -65,7 +59,7 @@ TEST(SpeechFiles, DialoguesEndBeforeTheirSequencesAndLinesAreShort) {
   kesh_test::TTempFolder folder;
   for (std::size_t i = 0; i < kSpeechFiles.size(); ++i) {
     SCOPED_TRACE(kSpeechFiles[i].file);
-    const auto stats = DecodedStats(DataFile(kSpeechFiles[i].file), folder);
+    const auto stats = DecodedStats(kesh_test::DataFile(kSpeechFiles[i].file), folder);
     ASSERT_TRUE(stats.count("Length s"));
     if (i < 4) {
       EXPECT_LE(stats.at("Length s"), kTalkSeconds[i]);
@@ -81,8 +75,8 @@ TEST(SpeechFiles, DialoguesEndBeforeTheirSequencesAndLinesAreShort) {
 TEST(MediaFiles, TheMixerOpensEveryTrackAndClip) {
   std::unique_ptr<TAudioBackend> audio = CreateMixerAudio(); // the dummy driver in the test run
   TOmegaMultimedia music(TMediaOutput::Stream), speech(TMediaOutput::Channel);
-  for (const TAudioFile& f : kMusicFiles) music.Add(f.name, DataFile(f.file));
-  for (const TAudioFile& f : kSpeechFiles) speech.Add(f.name, DataFile(f.file));
+  for (const TAudioFile& f : kMusicFiles) music.Add(f.name, kesh_test::DataFile(f.file));
+  for (const TAudioFile& f : kSpeechFiles) speech.Add(f.name, kesh_test::DataFile(f.file));
   ASSERT_NO_THROW(music.Initialize(*audio));
   ASSERT_NO_THROW(speech.Initialize(*audio));
   music.Media[7].Play();

@@ -9,20 +9,10 @@
 #include "audio/AudioMeasure.h"
 #include "engine/AudioFileInfo.h"
 
-namespace {
-
-std::string DataFile(const char* file) {
-  std::string path = std::string(KESH_DATA_DIR) + "/" + file;
-  for (char& c : path) c = c == '\\' ? '/' : c;
-  return path;
-}
-
-} // namespace
-
 TEST(SoundFiles, AreValidCleanPcmWaves) {
   for (const TAudioFile& sound : kSoundFiles) {
     SCOPED_TRACE(sound.file);
-    const std::string path = DataFile(sound.file);
+    const std::string path = kesh_test::DataFile(sound.file);
     std::ifstream in(path, std::ios::binary);
     ASSERT_TRUE(in) << "missing " << path;
     const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
