@@ -109,6 +109,16 @@ cairo_pattern_t* TopLit(const TRgb& base, double top, double bottom, double ligh
   return p;
 }
 
+void FillVertical(cairo_t* cr, double top, double bottom, std::initializer_list<std::pair<double, TRgb>> stops,
+                  bool preserve) {
+  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
+  for (const auto& [offset, c] : stops) cairo_pattern_add_color_stop_rgb(p, offset, c.r, c.g, c.b);
+  cairo_set_source(cr, p);
+  if (preserve) cairo_fill_preserve(cr);
+  else cairo_fill(cr);
+  cairo_pattern_destroy(p);
+}
+
 void FillLit(cairo_t* cr, const TRgb& base, double top, double bottom, double outline) {
   cairo_pattern_t* p = TopLit(base, top, bottom);
   cairo_set_source(cr, p);

@@ -3,7 +3,9 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace artkit {
 
@@ -48,6 +50,10 @@ void PathPolygon(cairo_t* cr, const double* points, int count);
 
 // A vertical gradient for a shape spanning top..bottom: light from above.
 cairo_pattern_t* TopLit(const TRgb& base, double top, double bottom, double light = 0.35, double dark = -0.35);
+// Fills the current path with a vertical gradient through the (offset, colour) stops; consumes the
+// path unless preserve is set.
+void FillVertical(cairo_t* cr, double top, double bottom, std::initializer_list<std::pair<double, TRgb>> stops,
+                  bool preserve = false);
 // Fills the current path top-lit in base colour, then strokes it with the dark outline; consumes the path.
 void FillLit(cairo_t* cr, const TRgb& base, double top, double bottom, double outline = 2.0);
 // Same with a flat fill.

@@ -227,13 +227,8 @@ ART_PAINTER(PaintIntroGem) {
 
 ART_PAINTER(PaintBackdropStrip) {
   // Dusk over a jungle ruin: sky, far hills, a temple, palms, and the path the two walk on.
-  cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, height);
-  cairo_pattern_add_color_stop_rgb(sky, 0, 0.16, 0.10, 0.30);
-  cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.85, 0.42, 0.22);
-  cairo_pattern_add_color_stop_rgb(sky, 0.8, 1.0, 0.75, 0.40);
-  cairo_set_source(cr, sky);
-  cairo_paint(cr);
-  cairo_pattern_destroy(sky);
+  cairo_rectangle(cr, 0, 0, width, height);
+  FillVertical(cr, 0, height, {{0, Rgb(0x291A4C)}, {0.55, Rgb(0xD86B38)}, {0.8, Rgb(0xFFBF66)}});
   Glow(cr, 300, 112, 40, Rgb(0xFFE8A0), 0.9);
   PathEllipse(cr, 300, 112, 14, 14);
   FillFlat(cr, Rgb(0xFFF0C0), 0);

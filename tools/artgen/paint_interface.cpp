@@ -17,13 +17,7 @@ void Well(cairo_t* cr, const TSkin& s, double x, double y, double w, double h) {
   PathRoundRect(cr, x - 3, y - 3, w + 6, h + 6, 8);
   FillLit(cr, s.trim, y - 3, y + h + 3, 1.5);
   PathRoundRect(cr, x, y, w, h, 6);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-  const TRgb top = Shade(s.well, -0.5), bottom = s.well;
-  cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-  cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  FillVertical(cr, y, y + h, {{0, Shade(s.well, -0.5)}, {1, s.well}});
 }
 
 void Rivet(cairo_t* cr, const TSkin& s, double x, double y) {

@@ -180,12 +180,8 @@ void Pictogram(cairo_t* cr, int env, double x, double y) {
 
 ART_PAINTER(PaintWorldMap) {
   // Dark sea and land, so the map also works when screens add it over their picture.
-  cairo_pattern_t* sea = cairo_pattern_create_linear(0, 0, 0, height);
-  cairo_pattern_add_color_stop_rgb(sea, 0, 0.03, 0.10, 0.16);
-  cairo_pattern_add_color_stop_rgb(sea, 1, 0.02, 0.06, 0.11);
-  cairo_set_source(cr, sea);
-  cairo_paint(cr);
-  cairo_pattern_destroy(sea);
+  cairo_rectangle(cr, 0, 0, width, height);
+  FillVertical(cr, 0, height, {{0, Rgb(0x081A29)}, {1, Rgb(0x050F1C)}});
   // The land: a noise field kept high around the eight places.
   cairo_surface_t* land = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   unsigned char* data = cairo_image_surface_get_data(land);

@@ -56,8 +56,9 @@ void Ornament(cairo_t* cr, double cx, double cy, double w, const TRgb& c) {
 // The game's name as a logo: big lettering between two ornaments.
 void Logo(cairo_t* cr, int width, int height, double size) {
   TTextStyle s = GoldLettering(size);
-  s.outlineWidth = size / 10;
-  s.shadow = size / 12;
+  while (s.size > 8 && TextWidth(cr, "KESHVALE", s) > width * 0.9) s.size -= 1;
+  s.outlineWidth = s.size / 10;
+  s.shadow = s.size / 12;
   DrawTextCentered(cr, "KESHVALE", width / 2.0, height * 0.44, s);
   Ornament(cr, width / 2.0, height * 0.86, width * 0.7, Rgb(0xE8B040));
 }
@@ -87,20 +88,24 @@ ART_PAINTER(PaintTitleLogo) {
   Logo(cr, width, height, 54);
 }
 
-ART_PAINTER(PaintButtonFrame) {
-  PathRoundRect(cr, 2, 2, width - 4, height - 4, 12);
-  FillLit(cr, Rgb(0x7A6A58), 2, height - 2, 2.5);
+namespace {
+
+// A stone tablet with a dark inset rimmed in gold: buttons and edit fields share it.
+void Tablet(cairo_t* cr, int width, int height, double radius, double inset, const TRgb& rim, double rimWidth) {
+  PathRoundRect(cr, 2, 2, width - 4, height - 4, radius);
+  FillLit(cr, Rgb(0x6E5E4C), 2, height - 2, 2.5);
   NoiseShade(cr, 1201, 2, 2, width - 4, height - 4, 8, 0.2);
-  PathRoundRect(cr, 9, 9, width - 18, height - 18, 8);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 9, 0, height - 9);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.08, 0.06, 0.05);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.20, 0.15, 0.11);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  SetColor(cr, Rgb(0xC8963C));
-  cairo_set_line_width(cr, 2);
+  PathRoundRect(cr, inset, inset, width - 2 * inset, height - 2 * inset, radius - 4);
+  FillVertical(cr, inset, height - inset, {{0, Rgb(0x140F0C)}, {1, Rgb(0x332720)}}, true);
+  SetColor(cr, rim);
+  cairo_set_line_width(cr, rimWidth);
   cairo_stroke(cr);
+}
+
+} // namespace
+
+ART_PAINTER(PaintButtonFrame) {
+  Tablet(cr, width, height, 12, 9, Rgb(0xC8963C), 2);
   for (int i = 0; i < 4; ++i) {
     PathEllipse(cr, i % 2 ? width - 8 : 8, i / 2 ? height - 8 : 8, 3, 3);
     FillLit(cr, Rgb(0xE0B050), (i / 2 ? height - 8 : 8) - 3, (i / 2 ? height - 8 : 8) + 3, 1);
@@ -142,13 +147,7 @@ FACE(PaintFaceBrightness, "BRIGHTNESS")
 ART_PAINTER(PaintMenuBar) {
   if (pattern == 0) { // the fill: a glowing gauge
     PathRoundRect(cr, 4, 6, width - 8, height - 12, 6);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 6, 0, height - 6);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.92, 0.55);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, 1.0, 0.62, 0.12);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.7, 0.3, 0.05);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillVertical(cr, 6, height - 6, {{0, Rgb(0xFFEA8C)}, {0.5, Rgb(0xFF9E1E)}, {1, Rgb(0xB24C0C)}});
     return;
   }
   PathRoundRect(cr, 1, 2, width - 2, height - 4, 8);
@@ -191,18 +190,7 @@ ART_PAINTER(PaintMenuEmblem) {
 }
 
 ART_PAINTER(PaintEditField) {
-  PathRoundRect(cr, 2, 2, width - 4, height - 4, 14);
-  FillLit(cr, Rgb(0x6A5A48), 2, height - 2, 2.5);
-  PathRoundRect(cr, 12, 12, width - 24, height - 24, 9);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, 12, 0, height - 12);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.05, 0.04, 0.04);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.16, 0.12, 0.10);
-  cairo_set_source(cr, p);
-  cairo_fill_preserve(cr);
-  cairo_pattern_destroy(p);
-  SetColor(cr, pattern == 1 ? Rgb(0xFFE070) : Rgb(0xA87C34));
-  cairo_set_line_width(cr, pattern == 1 ? 3 : 2);
-  cairo_stroke(cr);
+  Tablet(cr, width, height, 14, 12, pattern == 1 ? Rgb(0xFFE070) : Rgb(0xA87C34), pattern == 1 ? 3 : 2);
 }
 
 ART_PAINTER(PaintDigitArrow) {

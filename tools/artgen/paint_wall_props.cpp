@@ -144,12 +144,7 @@ ART_PAINTER(PaintDoorFrames) {
   }
   default: { // the dark doorway behind the leaf
     PathDoorway(cr, 0);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, kDoorTop, 0, 80);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.02, 0.02, 0.03);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.10, 0.08, 0.07);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillVertical(cr, kDoorTop, 80, {{0, Rgb(0x050508)}, {1, Rgb(0x1A1412)}});
     break;
   }
   }
@@ -560,14 +555,10 @@ ART_PAINTER(PaintFaintDecor) {
     cairo_stroke(cr);
     break;
   case 5: { // light falling from above
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 0, 80);
-    cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 0.9, 0.5);
-    cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 0.9, 0);
+    // Additive, so fading to black fades the light out.
     const double ray[] = {26, 0, 42, 0, 62, 80, 30, 80};
     PathPolygon(cr, ray, 4);
-    cairo_set_source(cr, p);
-    cairo_fill(cr);
-    cairo_pattern_destroy(p);
+    FillVertical(cr, 0, 80, {{0, Rgb(0x807C70)}, {1, Rgb(0x000000)}});
     break;
   }
   case 6: // hanging chains
