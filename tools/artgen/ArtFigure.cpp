@@ -119,6 +119,34 @@ void TFigure::Draw(cairo_t* cr, double outline, double inner) const {
   cairo_restore(cr);
 }
 
+namespace part {
+TPathFn Limb(TPt a, TPt b, double ra, double rb) {
+  return [=](cairo_t* c) { PathLimb(c, a, b, ra, rb); };
+}
+TPathFn Ellipse(TPt centre, double rx, double ry) {
+  return [=](cairo_t* c) { PathEllipse(c, centre.x, centre.y, rx, ry); };
+}
+TPathFn Ellipse(double cx, double cy, double rx, double ry) { return Ellipse(TPt{cx, cy}, rx, ry); }
+TPathFn Blob(std::vector<TPt> points) {
+  return [points = std::move(points)](cairo_t* c) { PathBlob(c, points); };
+}
+TPathFn Poly(std::vector<TPt> points) {
+  return [points = std::move(points)](cairo_t* c) {
+    cairo_new_sub_path(c);
+    for (const TPt& p : points) cairo_line_to(c, p.x, p.y);
+    cairo_close_path(c);
+  };
+}
+TPathFn Box(double x, double y, double w, double h, double radius) {
+  return [=](cairo_t* c) { PathRoundRect(c, x, y, w, h, radius); };
+}
+} // namespace part
+
+void AddEye(TFigure& fig, TPt centre, double r, const TRgb& colour) {
+  fig.AddFlat(part::Ellipse(centre, r, r * 0.88), colour, 1, false);
+  fig.AddFlat(part::Ellipse(centre + TPt{-r * 0.3, -r * 0.3}, r * 0.35, r * 0.35), Rgb(0xFFFFFF), 0.9, false);
+}
+
 void DrawDimmed(cairo_t* cr, double dark, double alpha, const std::function<void(cairo_t*)>& draw) {
   cairo_push_group(cr);
   draw(cr);

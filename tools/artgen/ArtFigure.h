@@ -55,6 +55,20 @@ private:
   std::vector<TPart> parts_;
 };
 
+// Path makers for figure parts (each returns a function that adds the sub-path).
+namespace part {
+using TPathFn = std::function<void(cairo_t*)>;
+TPathFn Limb(TPt a, TPt b, double ra, double rb);
+TPathFn Ellipse(TPt centre, double rx, double ry);
+TPathFn Ellipse(double cx, double cy, double rx, double ry);
+TPathFn Blob(std::vector<TPt> points);
+TPathFn Poly(std::vector<TPt> points);
+TPathFn Box(double x, double y, double w, double h, double radius);
+} // namespace part
+
+// An eye: a flat iris disc with a white catch-light, not outlined.
+void AddEye(TFigure& fig, TPt centre, double r, const TRgb& colour);
+
 // Paints `draw` into a group, then composes it: darkened by `dark` (0..1, towards black) at `alpha`.
 void DrawDimmed(cairo_t* cr, double dark, double alpha, const std::function<void(cairo_t*)>& draw);
 

@@ -140,3 +140,82 @@ ART_PAINTER(PaintManDoorIn);
 ART_PAINTER(PaintManDoorOut);
 
 // ---- Imagelistmonster (paint_monsters*.cpp) ----
+// paint_monsters_fx.cpp
+ART_PAINTER(PaintBullet);
+ART_PAINTER(PaintRocket);
+ART_PAINTER(PaintFireball);
+ART_PAINTER(PaintSpell);
+ART_PAINTER(PaintFireParticle);
+ART_PAINTER(PaintBlood);
+ART_PAINTER(PaintShards);
+ART_PAINTER(PaintDebris);
+ART_PAINTER(PaintSmoke);
+ART_PAINTER(PaintSparkles);
+ART_PAINTER(PaintAuras);
+// paint_monsters_items.cpp
+ART_PAINTER(PaintTreasures);
+ART_PAINTER(PaintDrinksAndGear);
+ART_PAINTER(PaintKeysAndPot);
+ART_PAINTER(PaintGem);
+// paint_monsters_traps.cpp
+ART_PAINTER(PaintChainsawStill);
+ART_PAINTER(PaintChainsawRunning);
+ART_PAINTER(PaintFireShooterShut);
+ART_PAINTER(PaintFireShooterFiring);
+ART_PAINTER(PaintFireShooterEmbers);
+ART_PAINTER(PaintFireShooterOpening);
+ART_PAINTER(PaintWallCannon);
+ART_PAINTER(PaintFloorTrap);
+ART_PAINTER(PaintRopeTrap);
+ART_PAINTER(PaintRopeTrapAlt);
+ART_PAINTER(PaintDripper);
+ART_PAINTER(PaintMummyShrine);
+ART_PAINTER(PaintMummyShrineOpen);
+ART_PAINTER(PaintAntHill);
+ART_PAINTER(PaintAntHillOpening);
+// paint_monsters_bipeds.cpp
+ART_PAINTER(PaintGoblinWalk);
+ART_PAINTER(PaintGoblinHit);
+ART_PAINTER(PaintWerebearWalk);
+ART_PAINTER(PaintWerebearHit);
+ART_PAINTER(PaintMummyWalk);
+ART_PAINTER(PaintMummyFall);
+ART_PAINTER(PaintWizardWalk);
+ART_PAINTER(PaintWizardCast);
+ART_PAINTER(PaintSkeletor);
+template <int Frame>
+ART_PAINTER(PaintSkeletor);  // one image per frame
+// paint_monsters_beasts.cpp
+ART_PAINTER(PaintRatWalk);
+ART_PAINTER(PaintRatGnaw);
+ART_PAINTER(PaintLargeFrogHop);
+ART_PAINTER(PaintLargeFrogCroak);
+ART_PAINTER(PaintSmallFrogHop);
+ART_PAINTER(PaintSmallFrogCroak);
+ART_PAINTER(PaintStoneyWalk);
+ART_PAINTER(PaintStoneySink);
+ART_PAINTER(PaintGhost);
+// paint_monsters_crawlers.cpp
+ART_PAINTER(PaintAntWalk);
+ART_PAINTER(PaintAntTurn);
+ART_PAINTER(PaintAntFall);
+ART_PAINTER(PaintScarabWalk);
+ART_PAINTER(PaintScarabTurn);
+ART_PAINTER(PaintScarabFall);
+ART_PAINTER(PaintLargeScorpion);
+ART_PAINTER(PaintSmallScorpionClimb);
+ART_PAINTER(PaintSmallScorpionCross);
+ART_PAINTER(PaintLittleSpiderWalk);
+ART_PAINTER(PaintLittleSpiderUp);
+ART_PAINTER(PaintLittleSpiderDown);
+ART_PAINTER(PaintLittleSpiderDangle);
+ART_PAINTER(PaintLittleSpiderDangleMore);
+ART_PAINTER(PaintLargeSpider);
+ART_PAINTER(PaintWormyUp);
+ART_PAINTER(PaintWormyDown);
+// paint_monsters_flyers.cpp
+ART_PAINTER(PaintMadbat);
+ART_PAINTER(PaintMadbatSwing);
+ART_PAINTER(PaintScaphognathusFly);
+ART_PAINTER(PaintScaphognathusCry);
+ART_PAINTER(PaintKillerbee);

@@ -4,6 +4,7 @@
 #include "artgen/ManRig.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace manrig {
 
@@ -44,22 +45,6 @@ std::function<void(cairo_t*)> Quad(const TFrame& f, double s0, double v0, double
   };
 }
 
-std::function<void(cairo_t*)> Poly(std::vector<TPt> pts) {
-  return [pts](cairo_t* cr) {
-    cairo_new_sub_path(cr);
-    for (const TPt& q : pts) cairo_line_to(cr, q.x, q.y);
-    cairo_close_path(cr);
-  };
-}
-
-std::function<void(cairo_t*)> Limb(TPt a, TPt b, double ra, double rb) {
-  return [=](cairo_t* cr) { PathLimb(cr, a, b, ra, rb); };
-}
-
-std::function<void(cairo_t*)> Disc(TPt c, double rx, double ry) {
-  return [=](cairo_t* cr) { PathEllipse(cr, c.x, c.y, rx, ry); };
-}
-
 void AddRifle(TFigure& fig, TPt grip, double angle, bool open) {
   const TFrame f{grip, angle};
   const double lo = std::min(f.At(12, -4).y, f.At(-30, 2).y) - 3, hi = std::max(f.At(12, -4).y, f.At(-30, 2).y) + 3;
@@ -94,7 +79,7 @@ void AddBazooka(TFigure& fig, TPt centre, double angle, double rocketIn, double 
   if (blast > 0) {
     TPart smoke;
     const TPt at = f.At(25 + 6 * blast, 0);
-    smoke.path = Disc(at, 5 + 5 * blast, 4 + 4 * blast);
+    smoke.path = Ellipse(at, 5 + 5 * blast, 4 + 4 * blast);
     smoke.color = Rgb(0xD8D4CC);
     smoke.alpha = 0.55 * (1 - blast * 0.6);
     smoke.lit = false;
@@ -119,7 +104,7 @@ void AddArm(TFigure& fig, TPt shoulder, TPt elbow, TPt hand, bool far) {
   const TRgb sleeve = far ? Far(kShirt) : kShirt, skin = far ? Far(kSkin) : kSkin;
   fig.Add(Limb(shoulder, elbow, 3.2, 2.6), sleeve, shoulder.y - 3, elbow.y + 3);
   fig.Add(Limb(elbow, Lerp(elbow, hand, 0.75), 2.6, 2.3), sleeve, elbow.y - 3, hand.y + 3);
-  fig.Add(Disc(hand, 2.7, 2.6), skin, hand.y - 3, hand.y + 3);
+  fig.Add(Ellipse(hand, 2.7, 2.6), skin, hand.y - 3, hand.y + 3);
 }
 
 void AddHead(TFigure& fig, const TManPose& p, TPt shoulder, TPt u, TPt f) {
@@ -127,16 +112,16 @@ void AddHead(TFigure& fig, const TManPose& p, TPt shoulder, TPt u, TPt f) {
   const TPt neck = shoulder + u * 2.5;
   const TPt head = neck + TPt{-std::sin(tilt) * 6.5, -std::cos(tilt) * 6.5} + f * 0.8;
   fig.Add(Limb(neck, head, 2.6, 2.6), kSkin, neck.y - 6, neck.y + 2);
-  fig.Add(Disc(head, 6.0, 6.3), kSkin, head.y - 6, head.y + 6);
-  fig.Add(Disc(head + TPt{-5.8, 0.8}, 1.8, 1.6), kSkin, head.y - 1, head.y + 3);  // nose
-  fig.AddFlat(Disc(head + TPt{1.8, 1.2}, 1.6, 2.0), Shade(kSkin, -0.15));           // ear
+  fig.Add(Ellipse(head, 6.0, 6.3), kSkin, head.y - 6, head.y + 6);
+  fig.Add(Ellipse(head + TPt{-5.8, 0.8}, 1.8, 1.6), kSkin, head.y - 1, head.y + 3);  // nose
+  fig.AddFlat(Ellipse(head + TPt{1.8, 1.2}, 1.6, 2.0), Shade(kSkin, -0.15));           // ear
   if (p.eyesShut)
     fig.AddFlat(Poly({head + TPt{-4.2, -0.6}, head + TPt{-1.6, -0.6}, head + TPt{-1.6, 0.2}, head + TPt{-4.2, 0.2}}),
                 Rgb(0x1A1008), 1, false);
   else
-    fig.AddFlat(Disc(head + TPt{-3.0, -0.6}, 1.1, 1.3), Rgb(0x1A1008), 1, false);
-  fig.AddFlat(Disc(head + TPt{-3.6, 3.6}, p.mouthOpen ? 1.6 : 1.3, p.mouthOpen ? 1.4 : 0.5), Rgb(0x5A1E14), 1, false);
-  fig.AddFlat(Disc(head + TPt{-1.0, 4.6}, 3.8, 1.6), Shade(kSkin, -0.12), 0.7, false);  // stubble
+    fig.AddFlat(Ellipse(head + TPt{-3.0, -0.6}, 1.1, 1.3), Rgb(0x1A1008), 1, false);
+  fig.AddFlat(Ellipse(head + TPt{-3.6, 3.6}, p.mouthOpen ? 1.6 : 1.3, p.mouthOpen ? 1.4 : 0.5), Rgb(0x5A1E14), 1, false);
+  fig.AddFlat(Ellipse(head + TPt{-1.0, 4.6}, 3.8, 1.6), Shade(kSkin, -0.12), 0.7, false);  // stubble
 
   // Fedora: brim, crown with a pinch, band.
   if (p.hat) {
@@ -264,7 +249,7 @@ void DrawManFront(cairo_t* cr, double step, bool back) {
     const TPt h{cx + side * 3.5, 55}, foot{cx + side * 5.5, 76 - lift};
     fig.Add(Limb(h, Lerp(h, foot, 0.6), 3.9, 3.2), kTrousers, 53, 70);
     fig.Add(Limb(Lerp(h, foot, 0.55), foot, 3.2, 3.0), kBoots, 66, 78);
-    fig.Add(Disc(foot + TPt{side * 0.8, 1.5}, 3.6, 2.2), kBoots, 74, 78);
+    fig.Add(Ellipse(foot + TPt{side * 0.8, 1.5}, 3.6, 2.2), kBoots, 74, 78);
   }
   if (back) AddBazooka(fig, {cx + 2, 42}, -62, -1, 0);
   // Arms hang beside the torso.
@@ -282,14 +267,14 @@ void DrawManFront(cairo_t* cr, double step, bool back) {
   }
   fig.Add(Poly({{cx - 6.4, 52}, {cx + 6.4, 52}, {cx + 6.2, 55.4}, {cx - 6.2, 55.4}}), kBand, 52, 56);
   fig.Add(Limb({cx, 35}, {cx, 31}, 2.7, 2.7), kSkin, 30, 36);
-  fig.Add(Disc({cx, 27.5}, 6.2, 6.4), back ? Rgb(0x4A3020) : kSkin, 21, 34);
+  fig.Add(Ellipse({cx, 27.5}, 6.2, 6.4), back ? Rgb(0x4A3020) : kSkin, 21, 34);
   if (!back) {
-    fig.AddFlat(Disc({cx - 2.3, 27.5}, 1.0, 1.2), Rgb(0x1A1008), 1, false);
-    fig.AddFlat(Disc({cx + 2.3, 27.5}, 1.0, 1.2), Rgb(0x1A1008), 1, false);
-    fig.AddFlat(Disc({cx, 31.3}, 1.6, 0.5), Rgb(0x5A1E14), 1, false);
-    fig.AddFlat(Disc({cx, 32.2}, 3.8, 1.5), Shade(kSkin, -0.12), 0.7, false);
+    fig.AddFlat(Ellipse({cx - 2.3, 27.5}, 1.0, 1.2), Rgb(0x1A1008), 1, false);
+    fig.AddFlat(Ellipse({cx + 2.3, 27.5}, 1.0, 1.2), Rgb(0x1A1008), 1, false);
+    fig.AddFlat(Ellipse({cx, 31.3}, 1.6, 0.5), Rgb(0x5A1E14), 1, false);
+    fig.AddFlat(Ellipse({cx, 32.2}, 3.8, 1.5), Shade(kSkin, -0.12), 0.7, false);
   }
-  fig.Add(Disc({cx, 23.3}, 11.0, 2.6), kHat, 21, 26);
+  fig.Add(Ellipse({cx, 23.3}, 11.0, 2.6), kHat, 21, 26);
   fig.Add([=](cairo_t* c) {
     PathBlob(c, {{cx - 6.3, 23}, {cx - 6, 16.5}, {cx - 2, 14.6}, {cx, 16}, {cx + 2, 14.6}, {cx + 6, 16.5}, {cx + 6.3, 23}});
   }, kHat, 14, 23);

@@ -6,23 +6,10 @@
 #include "artgen/ArtPainters.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace {
 
-using PathFn = std::function<void(cairo_t*)>;
-PathFn Limb(TPt a, TPt b, double ra, double rb) {
-  return [=](cairo_t* c) { PathLimb(c, a, b, ra, rb); };
-}
-PathFn Ellipse(TPt c0, double rx, double ry) {
-  return [=](cairo_t* c) { PathEllipse(c, c0.x, c0.y, rx, ry); };
-}
-PathFn Blob(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) { PathBlob(c, pts); };
-}
-void Eye(TFigure& f, TPt c, double r, const TRgb& colour) {
-  f.AddFlat(Ellipse(c, r, r * 0.9), colour, 1, false);
-  f.AddFlat(Ellipse(c + TPt{-r * 0.3, -r * 0.3}, r * 0.35, r * 0.35), Rgb(0xFFFFFF), 0.9, false);
-}
 
 // ---- rat ----
 const TRgb kRat = Rgb(0x7A6A60);
@@ -49,7 +36,7 @@ void Rat(cairo_t* cr, double t, bool gnaw) {
             head.y + 5);
     fig.Add(Ellipse(head + TPt{-8, 2}, 3, 2.4), Rgb(0xD8B060), head.y, head.y + 5);
     fig.Add(Limb({42, 62}, head + TPt{-5, 5}, 1.6, 1.4), kRat, 58, head.y + 6);
-    Eye(fig, head + TPt{0, -1}, 1.5, Rgb(0x201010));
+    AddEye(fig, head + TPt{0, -1}, 1.5, Rgb(0x201010));
     fig.Add(Ellipse({44, 76}, 3.5, 1.8), pink, 74, 78);
   } else {
     const double bob = -std::fabs(Wave(t, 0.25)) * 1.2;
@@ -65,7 +52,7 @@ void Rat(cairo_t* cr, double t, bool gnaw) {
     fig.Add(Blob({head + TPt{8, -5}, head + TPt{8, 5}, head + TPt{-4, 4}, head + TPt{-11, 2}}), kRat, head.y - 5,
             head.y + 5);
     fig.AddFlat(Ellipse(head + TPt{-11, 2}, 1.6, 1.4), pink, 1, false);
-    Eye(fig, head + TPt{0, -1}, 1.5, Rgb(0x201010));
+    AddEye(fig, head + TPt{0, -1}, 1.5, Rgb(0x201010));
   }
   fig.Draw(cr, 1.4, 0.7);
 }
@@ -102,7 +89,7 @@ void Frog(cairo_t* cr, const TFrogLook& look, double hop, double sac, bool blink
   if (blink)
     fig.AddFlat(Ellipse({27, 51 - lift}, 3.4, 0.8), Rgb(0x102008), 1, false);
   else
-    Eye(fig, {27, 51 - lift}, 3.2, Rgb(0xF0C020));
+    AddEye(fig, {27, 51 - lift}, 3.2, Rgb(0xF0C020));
   fig.AddFlat([=](cairo_t* c) {
     cairo_move_to(c, 17, 63 - lift);
     cairo_curve_to(c, 24, 66 - lift, 30, 64 - lift, 36, 62 - lift);

@@ -7,30 +7,10 @@
 #include "artgen/ArtPainters.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace {
 
-using PathFn = std::function<void(cairo_t*)>;
-PathFn Limb(TPt a, TPt b, double ra, double rb) {
-  return [=](cairo_t* c) { PathLimb(c, a, b, ra, rb); };
-}
-PathFn Ellipse(TPt c0, double rx, double ry) {
-  return [=](cairo_t* c) { PathEllipse(c, c0.x, c0.y, rx, ry); };
-}
-PathFn Blob(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) { PathBlob(c, pts); };
-}
-PathFn Poly(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) {
-    cairo_new_sub_path(c);
-    for (const TPt& p : pts) cairo_line_to(c, p.x, p.y);
-    cairo_close_path(c);
-  };
-}
-void Eye(TFigure& f, TPt c, double r, const TRgb& colour) {
-  f.AddFlat(Ellipse(c, r, r * 0.85), colour, 1, false);
-  f.AddFlat(Ellipse(c + TPt{-r * 0.3, -r * 0.3}, r * 0.35, r * 0.35), Rgb(0xFFFFFF), 0.9, false);
-}
 
 // Proportions and colours of a biped.
 struct TBuild {
@@ -118,7 +98,7 @@ void GoblinHead(TFigure& f, const TJoints& j, bool hurt) {
     f.AddFlat(Poly({h + TPt{-6, -4}, h + TPt{-1, -2}, h + TPt{-6, -1}}), Rgb(0x200808), 1, false);
     f.AddFlat(Ellipse(h + TPt{-3, 5}, 3, 2.5), Rgb(0x400808), 1, false);
   } else {
-    Eye(f, h + TPt{-3.5, -2.5}, 2.2, Rgb(0xFF3020));
+    AddEye(f, h + TPt{-3.5, -2.5}, 2.2, Rgb(0xFF3020));
     f.AddFlat(Poly({h + TPt{-6, 5}, h + TPt{1, 5}, h + TPt{-2, 7}}), Rgb(0x300808), 1, false);
     f.AddFlat(Poly({h + TPt{-5, 5}, h + TPt{-4, 7}, h + TPt{-3, 5}}), Rgb(0xFFFFF0), 1, false);
   }
@@ -148,7 +128,7 @@ void BearHead(TFigure& f, const TJoints& j, double roar) {
     f.AddFlat(Poly({h + TPt{-15, 4}, h + TPt{-6, 5}, h + TPt{-13, 9 + 4 * roar}}), Rgb(0x500810), 1, false);
     f.AddFlat(Poly({h + TPt{-13, 4.5}, h + TPt{-12, 7}, h + TPt{-11, 4.5}}), Rgb(0xFFFFF0), 1, false);
   }
-  Eye(f, h + TPt{-5, -3}, 2.0, Rgb(0xFFD020));
+  AddEye(f, h + TPt{-5, -3}, 2.0, Rgb(0xFFD020));
 }
 
 void Claws(TFigure& f, TPt hand) {
@@ -168,7 +148,7 @@ void MummyHead(TFigure& f, const TJoints& j) {
     f.AddFlat(Poly({h + TPt{-6.5, i * 3.5 - 0.5}, h + TPt{6.5, i * 3.5 + 1.5}, h + TPt{6.5, i * 3.5 + 2.3},
                     h + TPt{-6.5, i * 3.5 + 0.3}}),
               Shade(kMummy.skin, -0.3), 0.8, false);
-  Eye(f, h + TPt{-3.5, -1}, 1.8, Rgb(0x40FF60));
+  AddEye(f, h + TPt{-3.5, -1}, 1.8, Rgb(0x40FF60));
 }
 
 // Bandage seams over the whole body, then a strip trailing behind.
@@ -212,7 +192,7 @@ void WizardFigure(cairo_t* cr, double t, double staffRaise, double orb) {
   fig.Add(Ellipse(neck + TPt{0, -6}, 6, 6.2), Rgb(0xE6B48A), neck.y - 12, neck.y);
   fig.Add(Blob({neck + TPt{-7, -5}, neck + TPt{2, -4}, neck + TPt{1, 8}, neck + TPt{-4, 16}, neck + TPt{-8, 4}}),
           Rgb(0xF0F0F0), neck.y - 5, neck.y + 16);
-  Eye(fig, neck + TPt{-3, -7}, 1.4, Rgb(0x3060FF));
+  AddEye(fig, neck + TPt{-3, -7}, 1.4, Rgb(0x3060FF));
   fig.Add(Ellipse(neck + TPt{0, -11}, 11, 2.5), kRobe, neck.y - 14, neck.y - 9);
   fig.Add(Poly({neck + TPt{-7, -11}, neck + TPt{7, -11}, neck + TPt{9, -26}, neck + TPt{2, -30}}), kRobe, neck.y - 30,
           neck.y - 11);

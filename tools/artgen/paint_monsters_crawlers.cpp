@@ -7,19 +7,10 @@
 #include "artgen/ArtPainters.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace {
 
-using PathFn = std::function<void(cairo_t*)>;
-PathFn Limb(TPt a, TPt b, double ra, double rb) {
-  return [=](cairo_t* c) { PathLimb(c, a, b, ra, rb); };
-}
-PathFn Ellipse(TPt c0, double rx, double ry) {
-  return [=](cairo_t* c) { PathEllipse(c, c0.x, c0.y, rx, ry); };
-}
-PathFn Blob(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) { PathBlob(c, pts); };
-}
 void Shine(TFigure& f, TPt c, double r) { f.AddFlat(Ellipse(c, r, r * 0.6), Rgb(0xFFFFFF), 0.6, false); }
 
 // ---- ant and scarab: drawn about the body's centre, facing left, feet down ----

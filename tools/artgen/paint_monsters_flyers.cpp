@@ -6,26 +6,10 @@
 #include "artgen/ArtPainters.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace {
 
-using PathFn = std::function<void(cairo_t*)>;
-PathFn Limb(TPt a, TPt b, double ra, double rb) {
-  return [=](cairo_t* c) { PathLimb(c, a, b, ra, rb); };
-}
-PathFn Ellipse(TPt c0, double rx, double ry) {
-  return [=](cairo_t* c) { PathEllipse(c, c0.x, c0.y, rx, ry); };
-}
-PathFn Blob(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) { PathBlob(c, pts); };
-}
-PathFn Poly(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) {
-    cairo_new_sub_path(c);
-    for (const TPt& p : pts) cairo_line_to(c, p.x, p.y);
-    cairo_close_path(c);
-  };
-}
 
 // ---- madbat ----
 const TRgb kBat = Rgb(0x5A3A5A);

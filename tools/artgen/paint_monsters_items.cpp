@@ -6,6 +6,7 @@
 #include "artgen/ArtPainters.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace {
 
@@ -15,23 +16,6 @@ const TRgb kRuby = Rgb(0xD02030);
 const TRgb kEmerald = Rgb(0x20B060);
 const TRgb kSapphire = Rgb(0x3060E0);
 
-using PathFn = std::function<void(cairo_t*)>;
-PathFn Ellipse(double cx, double cy, double rx, double ry) {
-  return [=](cairo_t* c) { PathEllipse(c, cx, cy, rx, ry); };
-}
-PathFn Box(double x, double y, double w, double h, double r) {
-  return [=](cairo_t* c) { PathRoundRect(c, x, y, w, h, r); };
-}
-PathFn Poly(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) {
-    cairo_new_sub_path(c);
-    for (const TPt& p : pts) cairo_line_to(c, p.x, p.y);
-    cairo_close_path(c);
-  };
-}
-PathFn Blob(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) { PathBlob(c, pts); };
-}
 // A white glint: the light from above catching a surface.
 void Glint(TFigure& fig, double x, double y, double r) { fig.AddFlat(Ellipse(x, y, r, r * 0.7), Rgb(0xFFFFFF), 0.85, false); }
 

@@ -7,6 +7,7 @@
 #include "artgen/ArtPainters.h"
 
 using namespace artkit;
+using namespace artkit::part;
 
 namespace {
 
@@ -15,23 +16,6 @@ const TRgb kIron = Rgb(0x4E545C);
 const TRgb kStone = Rgb(0x8A8276);
 const TRgb kBronze = Rgb(0xA87838);
 
-using PathFn = std::function<void(cairo_t*)>;
-PathFn Box(double x, double y, double w, double h, double r) {
-  return [=](cairo_t* c) { PathRoundRect(c, x, y, w, h, r); };
-}
-PathFn Ellipse(double cx, double cy, double rx, double ry) {
-  return [=](cairo_t* c) { PathEllipse(c, cx, cy, rx, ry); };
-}
-PathFn Poly(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) {
-    cairo_new_sub_path(c);
-    for (const TPt& p : pts) cairo_line_to(c, p.x, p.y);
-    cairo_close_path(c);
-  };
-}
-PathFn Blob(std::vector<TPt> pts) {
-  return [pts](cairo_t* c) { PathBlob(c, pts); };
-}
 
 // The chainsaw hangs from its housing above: motor block, bar, and the chain's teeth moving by `run`.
 void Chainsaw(cairo_t* cr, double run, double shake, bool running) {
