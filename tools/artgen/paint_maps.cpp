@@ -17,6 +17,9 @@ constexpr double kMarkerAt[8][2] = {{130, 336}, {121, 284}, {37, 251}, {196, 104
 constexpr double kMarkerSize = 60;
 // Label offsets from a place's centre, chosen so the crowded west coast stays readable.
 constexpr double kLabelAt[8][2] = {{50, 24}, {44, -18}, {0, 36}, {0, -34}, {52, 6}, {0, -36}, {0, 36}, {0, 36}};
+// The land's colour around each place, dark enough for the map to be added over a picture.
+constexpr TRgb kBiome[8] = {Rgb(0x2E5A26), Rgb(0x6A4A50), Rgb(0x6A3222), Rgb(0x8A7444),
+                            Rgb(0x4A3660), Rgb(0x3A2A26), Rgb(0x1E4A1A), Rgb(0x1E5A50)};
 const char* const kPlaceNames[8] = {"MOSSY RUINS",   "ROSE HALLS",  "CLAY CAVES",      "SANDSTONE TOMBS",
                                     "CRYSTAL MINES", "FIRE TEMPLE", "JURASSIC JUNGLE", "TURQUOISE CITADEL"};
 
@@ -197,9 +200,19 @@ ART_PAINTER(PaintWorldMap) {
       h -= 0.35 * std::max(0.0, (x - 620.0) / 180.0) * std::max(0.0, (y - 420.0) / 180.0);
       std::uint32_t c = 0;
       if (h > 0.05) {
-        const double t = std::min(1.0, (h - 0.05) * 2.5);
-        const TRgb lo = Rgb(0x34482A), hi = Rgb(0x5E5238);
-        const TRgb col = Mix(lo, hi, t);
+        // Land takes the colour of the nearest worlds: moss, rose stone, clay, sand, amethyst, ash, jungle, jade.
+        TRgb col = Mix(Rgb(0x34482A), Rgb(0x5E5238), std::min(1.0, (h - 0.05) * 2.5));
+        double total = 0.7;
+        TRgb sum{col.r * 0.7, col.g * 0.7, col.b * 0.7};
+        for (int e = 0; e < 8; ++e) {
+          const double dx = x - (kMarkerAt[e][0] + 30), dy = y - (kMarkerAt[e][1] + 30);
+          const double wgt = std::exp(-(dx * dx + dy * dy) / (2 * 70.0 * 70.0));
+          sum.r += kBiome[e].r * wgt;
+          sum.g += kBiome[e].g * wgt;
+          sum.b += kBiome[e].b * wgt;
+          total += wgt;
+        }
+        col = {sum.r / total, sum.g / total, sum.b / total};
         const double shade = 0.75 + 0.35 * (Fbm(1402, x / 30.0, y / 30.0, 3) - 0.5);
         c = 0xFF000000u | (static_cast<std::uint32_t>(std::clamp(col.r * shade, 0.0, 1.0) * 255) << 16) |
             (static_cast<std::uint32_t>(std::clamp(col.g * shade, 0.0, 1.0) * 255) << 8) |
@@ -216,6 +229,28 @@ ART_PAINTER(PaintWorldMap) {
   cairo_set_source_surface(cr, land, 0, 0);
   cairo_paint(cr);
   cairo_surface_destroy(land);
+  // Hills and trees drawn where the land is high or green enough.
+  TArtRng rng(1403);
+  for (int i = 0; i < 260; ++i) {
+    const double x = rng.Uniform(20, width - 20), y = rng.Uniform(20, height - 20);
+    double h = Fbm(1401, x / 140.0, y / 140.0, 5) - 0.62;
+    int nearest = 0;
+    double best = 1e9;
+    for (int e = 0; e < 8; ++e) {
+      const double dx = x - (kMarkerAt[e][0] + 30), dy = y - (kMarkerAt[e][1] + 30), d = dx * dx + dy * dy;
+      h += 0.5 * std::exp(-d / (2 * 75.0 * 75.0));
+      if (d < best) best = d, nearest = e;
+    }
+    if (h < 0.18 || best < 40 * 40) continue; // sea, shore, or too close to a place
+    if (nearest == 0 || nearest == 6) { // woods
+      PathEllipse(cr, x, y, 4, 4);
+      FillLit(cr, Shade(kBiome[nearest], 0.25), y - 4, y + 4, 1);
+    } else { // hills
+      const double m[] = {x - 7, y + 4, x, y - 6, x + 7, y + 4};
+      PathPolygon(cr, m, 3);
+      FillLit(cr, Shade(kBiome[nearest], 0.3), y - 6, y + 4, 1);
+    }
+  }
   // The road between the worlds, in their order.
   const double dash[] = {3, 5};
   cairo_set_dash(cr, dash, 2, 0);
