@@ -323,8 +323,8 @@ void SideFoliage(cairo_t* cr, int pattern) {
   TArtRng rng(920 + static_cast<std::uint64_t>(pattern % 2));
   const TRgb leaf = pattern % 2 ? Rgb(0x5A9A3A) : Rgb(0x3E7A2E);
   for (int i = 0; i < 14; ++i) {
-    const double bx = pattern % 2 ? 50 : 12, a = rng.Uniform(-1.4, pattern % 2 ? 1.4 : 0.5);
-    const double len = rng.Uniform(30, 60);
+    const double bx = pattern % 2 ? 50 : 18, a = rng.Uniform(pattern % 2 ? -1.4 : -0.9, pattern % 2 ? 1.4 : 1.0);
+    const double len = rng.Uniform(36, 66);
     cairo_save(cr);
     cairo_translate(cr, bx, 98);
     cairo_rotate(cr, a);

@@ -121,9 +121,9 @@ void WallClay(cairo_t* cr, int variant, TArtRng& rng) {
     cairo_stroke(cr);
   }
   for (int i = 0; i < 3; ++i) { // a few embedded stones
-    const double x = rng.Uniform(12, 68), y = rng.Uniform(12, 68), r = rng.Uniform(2.5, 4.5);
+    const double x = rng.Uniform(12, 68), y = rng.Uniform(12, 68), r = rng.Uniform(2, 3.5);
     PathEllipse(cr, x, y, r * 1.4, r);
-    FillLit(cr, w.accent, y - r, y + r, 1);
+    FillLit(cr, Rgb(0x8A7A6A), y - r, y + r, 1);
   }
 }
 
