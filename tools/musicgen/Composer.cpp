@@ -101,7 +101,7 @@ public:
         if (s.layers & kPad)
           for (int n : padVoice) Add(Instrument::Pad, t, bar_ * 0.98, n, 0.55 + 0.3 * energy);
         if (s.layers & kStrings)
-          for (int n : padVoice) Add(Instrument::Strings, t, bar_ * 0.95, n + 12, 0.4 + 0.4 * energy);
+          for (int n : padVoice) Add(Instrument::Strings, t, bar_ * 0.95, n + 12, 0.3 + 0.3 * energy);
         if (s.layers & kBass) Bass(chord, t, energy);
         if (s.layers & kArp) Arp(chord, t, energy);
         if (s.layers & kBell) Bells(chord, t, energy);

@@ -23,12 +23,12 @@ struct Patch {
 
 // Instruments in the order of Instrument; drums have their own renderers below.
 const Patch kPatches[] = {
-    /* Lead    */ {Wave::Saw, Wave::Pulse25, 7, 0.5, 0, 0.02, 0.3, 0.7, 0.25, 1400, 2200, 0.35, 1.2, 0.18, 0.35, 0.1, 0.30, 0.30},
-    /* Pad     */ {Wave::Saw, Wave::Saw, 12, 0.9, 0, 0.8, 1.0, 0.8, 1.2, 900, 500, 1.5, 0.8, 0.05, 0.5, 0.0, 0.55, 0.11},
-    /* Bass    */ {Wave::Saw, Wave::Square, 0, 0.6, -1, 0.005, 0.25, 0.6, 0.08, 300, 900, 0.12, 1.5, 0, 0, 0.0, 0.05, 0.34},
+    /* Lead    */ {Wave::Saw, Wave::Pulse25, 7, 0.5, 0, 0.02, 0.3, 0.7, 0.25, 1400, 2200, 0.35, 1.2, 0.18, 0.35, 0.1, 0.30, 0.38},
+    /* Pad     */ {Wave::Saw, Wave::Saw, 12, 0.9, 0, 0.8, 1.0, 0.8, 1.2, 900, 500, 1.5, 0.8, 0.05, 0.5, 0.0, 0.55, 0.08},
+    /* Bass    */ {Wave::Saw, Wave::Square, 0, 0.6, -1, 0.005, 0.25, 0.6, 0.08, 300, 900, 0.12, 1.5, 0, 0, 0.0, 0.05, 0.26},
     /* Arp     */ {Wave::Square, Wave::Triangle, 3, 0.5, 1, 0.003, 0.18, 0.0, 0.1, 1200, 2500, 0.12, 1.4, 0, 0, -0.35, 0.35, 0.16},
     /* Bell    */ {Wave::Sine, Wave::Sine, 0, 0, 0, 0.003, 2.5, 0.0, 1.5, 8000, 0, 1, 0.7, 0, 0, 0.3, 0.6, 0.22},
-    /* Strings */ {Wave::Saw, Wave::Saw, 9, 0.8, 0, 0.25, 0.6, 0.85, 0.6, 1800, 600, 0.8, 0.7, 0.12, 0.2, -0.2, 0.5, 0.12},
+    /* Strings */ {Wave::Saw, Wave::Saw, 9, 0.8, 0, 0.25, 0.6, 0.85, 0.6, 1800, 600, 0.8, 0.7, 0.12, 0.2, -0.2, 0.5, 0.20},
 };
 
 double Hz(double midi) { return dsp::NoteHz(midi); }
@@ -91,13 +91,13 @@ void RenderDrum(dsp::Buffer& out, dsp::Buffer& send, const Note& n, dsp::Rng& rn
     switch (n.instrument) {
     case Instrument::Kick: {
       phase += (45 + 110 * std::exp(-t * 30)) / kRate;
-      v = 0.9 * std::sin(2 * dsp::kPi * phase) * dsp::Env(t, 0.002, length, 2.5);
+      v = 0.75 * std::sin(2 * dsp::kPi * phase) * dsp::Env(t, 0.002, length, 2.5);
       break;
     }
     case Instrument::Snare: {
       phase += (190 - 40 * t) / kRate;
-      const double tone = 0.4 * std::sin(2 * dsp::kPi * phase) * std::exp(-t * 25);
-      v = tone + 0.5 * filter.Band(rng.Uniform(), 3500, 0.6, kRate) * dsp::Env(t, 0.001, length, 3);
+      const double tone = 0.6 * std::sin(2 * dsp::kPi * phase) * std::exp(-t * 25);
+      v = tone + 0.9 * filter.Band(rng.Uniform(), 3500, 0.6, kRate) * dsp::Env(t, 0.001, length, 3);
       break;
     }
     case Instrument::Hat:
