@@ -126,7 +126,7 @@ std::unique_ptr<TAudioBackend> CreateMixerAudio() {
   mixer.reset();
   // No sound device: the game runs silently, with sounds taking their real time to "play".
   const auto start = std::chrono::steady_clock::now();
-  return std::make_unique<TRecordingAudio>([start] {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  });
+  return std::make_unique<TRecordingAudio>(
+      [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); },
+      /*record=*/false);
 }

@@ -5,7 +5,8 @@
 
 #include "engine/AudioFileInfo.h"
 
-TRecordingAudio::TRecordingAudio(std::function<double()> clock) : clock_(std::move(clock)) {}
+TRecordingAudio::TRecordingAudio(std::function<double()> clock, bool record)
+    : clock_(std::move(clock)), record_(record) {}
 
 int TRecordingAudio::Load(std::vector<TSound>& into, const std::string& name, const std::vector<std::uint8_t>& bytes,
                           bool mp3) {
@@ -29,7 +30,7 @@ int TRecordingAudio::AddVoice() {
 }
 
 void TRecordingAudio::Record(TAudioEventKind kind, int voice, const std::string& name, const TVoiceMix& mix) {
-  events_.push_back({kind, voice, name, mix, Now()});
+  if (record_) events_.push_back({kind, voice, name, mix, Now()});
 }
 
 bool TRecordingAudio::PlayClip(int voice, int clip, const TVoiceMix& mix) {

@@ -19,8 +19,9 @@ struct TAudioEvent {
 
 class TRecordingAudio : public TAudioBackend {
 public:
-  // Without a clock, time stands still until Advance moves it.
-  explicit TRecordingAudio(std::function<double()> clock = {});
+  // Without a clock, time stands still until Advance moves it. Without `record` nothing is kept
+  // (the stand-in for a missing sound device, which may run for hours).
+  explicit TRecordingAudio(std::function<double()> clock = {}, bool record = true);
 
   void Advance(double seconds) { manualTime_ += seconds; }
   // Pretend the MP3 decoder is missing (as on a system without one).
@@ -58,6 +59,7 @@ private:
   void Record(TAudioEventKind kind, int voice, const std::string& name, const TVoiceMix& mix);
 
   std::function<double()> clock_;
+  bool record_;
   double manualTime_ = 0;
   bool decodesMp3_ = true;
   std::vector<TSound> clips_, tracks_;
