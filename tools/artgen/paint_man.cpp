@@ -20,7 +20,7 @@ TManPose Walking(double t) {
 
 // The crouch of the duck and of a jump's take-off, k 0..1.
 void Crouch(TManPose& p, double k) {
-  p.y = 11 * k;
+  p.y = 9 * k;
   p.lean = 6 + 16 * k;
   p.nearHip = 78 * k;
   p.nearKnee = 100 * k;
@@ -323,8 +323,8 @@ ART_PAINTER(PaintManNoAmmo) {
   TManPose p;
   p.farHip = -5;
   p.nearHip = 5;
-  p.rifleAt = {40, 56};
-  p.rifleAngle = 62;
+  p.rifleAt = {40, 54};
+  p.rifleAngle = 52;
   p.farPlaced = p.nearPlaced = true;
   p.farHand = {41, 54};
   p.nearHand = {33 - 5 * k, 52 - 12 * k};

@@ -94,7 +94,7 @@ void AddLeg(TFigure& fig, TPt hip, double hipDeg, double knee, bool far) {
   const TRgb cloth = far ? Far(kTrousers) : kTrousers, boot = far ? Far(kBoots) : kBoots;
   fig.Add(Limb(hip, k, 3.8, 3.1), cloth, hip.y - 4, k.y + 3);
   fig.Add(Limb(k, Lerp(k, foot, 0.55), 3.1, 2.9), cloth, k.y - 3, foot.y);
-  fig.Add(Limb(Lerp(k, foot, 0.5), foot, 3.1, 2.8), boot, k.y, foot.y + 3);
+  fig.Add(Limb(Lerp(k, foot, 0.5), foot - TPt{0, 1.0}, 3.1, 2.6), boot, k.y, foot.y + 3);
   fig.Add(Poly({{foot.x + 2.8, foot.y - 2.6}, {foot.x - 3.5, foot.y - 1.8}, {foot.x - 6.2, foot.y + 0.2},
                 {foot.x - 6.0, foot.y + 2.0}, {foot.x + 3.2, foot.y + 2.0}}),
           boot, foot.y - 3, foot.y + 2);
@@ -140,6 +140,14 @@ void AddHead(TFigure& fig, const TManPose& p, TPt shoulder, TPt u, TPt f) {
     fig.Add(Poly({rot(-6.1, -4.6), rot(6.3, -4.6), rot(6.1, -6.8), rot(-5.9, -6.8)}), kBand, hc.y - 7, hc.y - 4);
   }
 
+}
+
+// The figure is drawn a little smaller than its model so that, outline included, it keeps off the cell's
+// bottom row (where resting floor traps lie) and below the top rows (where ceiling walkers hang).
+void FitToFrame(cairo_t* cr) {
+  constexpr double s = 0.955;
+  cairo_translate(cr, 40 * (1 - s), 0.9);
+  cairo_scale(cr, s, s);
 }
 
 } // namespace
@@ -224,6 +232,8 @@ void DrawMan(cairo_t* cr, const TManPose& p) {
   if (p.rifle == TManPose::TRifle::Hands) AddRifle(fig, p.rifleAt, p.rifleAngle, p.breechOpen);
   if (!armUp) AddArm(fig, nearSh, nearElbow, nearHand, false);
 
+  cairo_save(cr);
+  FitToFrame(cr);
   fig.Draw(cr, 1.6, 0.8);
 
   if (p.flash > 0 && p.rifle == TManPose::TRifle::Hands) {
@@ -238,6 +248,7 @@ void DrawMan(cairo_t* cr, const TManPose& p) {
     cairo_fill(cr);
     cairo_restore(cr);
   }
+  cairo_restore(cr);
 }
 
 void DrawManFront(cairo_t* cr, double step, bool back) {
@@ -279,7 +290,10 @@ void DrawManFront(cairo_t* cr, double step, bool back) {
     PathBlob(c, {{cx - 6.3, 23}, {cx - 6, 16.5}, {cx - 2, 14.6}, {cx, 16}, {cx + 2, 14.6}, {cx + 6, 16.5}, {cx + 6.3, 23}});
   }, kHat, 14, 23);
   fig.Add(Poly({{cx - 6.3, 22.6}, {cx + 6.3, 22.6}, {cx + 6.2, 20.2}, {cx - 6.2, 20.2}}), kBand, 20, 23);
+  cairo_save(cr);
+  FitToFrame(cr);
   fig.Draw(cr, 1.6, 0.8);
+  cairo_restore(cr);
 }
 
 } // namespace manrig

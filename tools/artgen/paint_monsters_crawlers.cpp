@@ -144,7 +144,7 @@ void Spider(cairo_t* cr, TPt at, double size, double t, bool ceiling, bool hairy
       const TPt root = at + TPt{dx * size * 0.25, 0};
       TPt knee, foot;
       if (ceiling) {
-        knee = root + TPt{dx * size * 0.55 + ph * size * 0.08, size * 0.25};
+        knee = root + TPt{dx * size * 0.55 + ph * size * 0.08, size * 0.18};
         foot = TPt{root.x + dx * size * 0.85 + ph * size * 0.15, 0.5 + std::max(0.0, ph) * 2};
       } else {
         knee = root + TPt{dx * size * 0.55, -size * 0.35 + ph * size * 0.06};
@@ -270,9 +270,10 @@ ART_PAINTER(PaintSmallScorpionCross) {
   cairo_restore(cr);
 }
 
+// Ceiling walkers keep to the top rows of the cell, so the adventurer can walk under them (not jump).
 ART_PAINTER(PaintLittleSpiderWalk) {
   (void)width, (void)height;
-  Spider(cr, {40, 10}, 20, pattern / 8.0, true, false);
+  Spider(cr, {40, 6}, 20, pattern / 8.0, true, false);
 }
 
 ART_PAINTER(PaintLittleSpiderUp) {
@@ -298,7 +299,10 @@ ART_PAINTER(PaintLittleSpiderDangleMore) {
 
 ART_PAINTER(PaintLargeSpider) {
   (void)width, (void)height;
-  Spider(cr, {40, 9}, 30, pattern / 8.0, true, true);
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.8);
+  Spider(cr, {40, 7}, 28, pattern / 8.0, true, true);
+  cairo_restore(cr);
 }
 
 ART_PAINTER(PaintWormyUp) {
