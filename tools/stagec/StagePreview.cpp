@@ -14,6 +14,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "StageCheck.h"
 #include "StageCodes.h"
 #include "engine/ImageListCipher.h"
 #include "engine/ImageListFile.h"
@@ -107,7 +108,7 @@ private:
 
 // The tile art of one cell, following the world layers' choice of image and pattern.
 void DrawArtCell(TCanvas& c, const std::vector<TImageData>& wall, const std::vector<TImageData>& vorder,
-                 const TStage& s, int x, int y) {
+                 const TStage& s, std::int32_t v, int x, int y) {
   const int px = x * ArtCell, py = y * ArtCell;
   const bool bonus = s.id.stageIndex == BonusStageIndex;
   const int env = s.id.environment;
@@ -118,11 +119,6 @@ void DrawArtCell(TCanvas& c, const std::vector<TImageData>& wall, const std::vec
     return;
   }
   c.Blit(wall, bonus ? 5 : 0, (x * 7 + y * 3) % 8, px, py, {tint[0] / 255.0, tint[1] / 255.0, tint[2] / 255.0});
-  // Draw what setup leaves in the cell: a wall behind a ghost or a cannon, a rope under a bat.
-  std::int32_t v = s.Tile(x, y);
-  if (v >= 83 && v <= 85) v -= 3;
-  if (v >= MonsterSpawnFirst && v < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size()))
-    v = MonsterSpawns[static_cast<std::size_t>(v - MonsterSpawnFirst)].cellAfter;
   const int wallImage = env < 4 ? 3 : 4, k = env < 4 ? env : env - 4;
   if (v >= 2 && v <= 10 && !bonus) c.Blit(wall, 6, v - 2, px, py);
   if (v >= 11 && v <= 20 && !bonus) c.Blit(wall, 18, v - 11, px, py, {1, 1, 1}, 75 / 255.0, true);
@@ -181,6 +177,8 @@ void RenderStagePreview(const TStage& s, const std::string& artDir, const std::s
     vorder = LoadList(artDir + "/imagelistvorder.oil");
   }
   const bool art = wall && vorder;
+  // Tiles as setup leaves them: a wall behind a ghost or a cannon, a rope under a bat, the sarcophagi formed.
+  const std::vector<std::int32_t> placed = GridAfterSetup(s);
   const int cell = art ? ArtCell : PlainCell;
   const int width = s.width * cell, height = s.height * cell;
 
@@ -188,7 +186,7 @@ void RenderStagePreview(const TStage& s, const std::string& artDir, const std::s
   if (art) {
     TCanvas canvas(width, height);
     for (int y = 0; y < s.height; ++y)
-      for (int x = 0; x < s.width; ++x) DrawArtCell(canvas, *wall, *vorder, s, x, y);
+      for (int x = 0; x < s.width; ++x) DrawArtCell(canvas, *wall, *vorder, s, placed[static_cast<std::size_t>(y * s.width + x)], x, y);
     surface = canvas.Surface();
   } else {
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -197,7 +195,8 @@ void RenderStagePreview(const TStage& s, const std::string& artDir, const std::s
   if (!art)
     for (int y = 0; y < s.height; ++y)
       for (int x = 0; x < s.width; ++x) {
-        const TRgb c = KindColour(CellKindOf(s.Tile(x, y)));
+        const std::int32_t v = s.Tile(x, y);
+        const TRgb c = KindColour(CellKindOf(v == 0 ? placed[static_cast<std::size_t>(y * s.width + x)] : v));
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
         cairo_rectangle(cr, x * cell, y * cell, cell - 1, cell - 1);
         cairo_fill(cr);
