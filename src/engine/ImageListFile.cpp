@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -141,8 +142,13 @@ void SheetSize(int patternWidth, int patternHeight, int patternCount, int& width
   }
   const int columns = std::clamp(kMaxSheetWidth / patternWidth, 1, patternCount);
   const int rows = (patternCount + columns - 1) / columns;
+  const long long sheetHeight = static_cast<long long>(rows) * patternHeight;
+  if (sheetHeight > INT32_MAX) { // no sheet can be that tall
+    width = height = 0;
+    return;
+  }
   width = columns * patternWidth;
-  height = rows * patternHeight;
+  height = static_cast<int>(sheetHeight);
 }
 
 TRectI PatternRect(const TImageData& image, int pattern) {

@@ -114,13 +114,17 @@ TEST(ImageListFile, WideStripsWrapOntoRows) {
 
 TEST(ImageListFile, OversizedLayoutsAreRefusedBeforeDecoding) {
   // Pattern sizes that would decode to gigabytes from a few bytes of compressed data.
-  const std::pair<int, int> sizes[] = {{65535, 8}, {4097, 1}, {8, 65535}};
-  for (auto [w, h] : sizes) {
-    // One image: empty name, w x h, one pattern, no PNG bytes.
+  struct TSize {
+    int w, h, count;
+  };
+  const TSize sizes[] = {{65535, 8, 1}, {4097, 1, 1}, {8, 65535, 1}, {4096, 65535, 65535}};
+  for (auto [w, h, count] : sizes) {
+    // One image: empty name, count patterns of w x h, no PNG bytes.
     const std::vector<std::uint8_t> plain = {'O', 'I', 'L', '1', 1, 0, 0, 0, 0, 0,
                                              static_cast<std::uint8_t>(w & 255), static_cast<std::uint8_t>(w >> 8),
                                              static_cast<std::uint8_t>(h & 255), static_cast<std::uint8_t>(h >> 8),
-                                             1, 0, 0, 0, 0, 0};
+                                             static_cast<std::uint8_t>(count & 255),
+                                             static_cast<std::uint8_t>(count >> 8), 0, 0, 0, 0};
     try {
       ParseImageList(plain);
       ADD_FAILURE() << w << "x" << h << " accepted";
