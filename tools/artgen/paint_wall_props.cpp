@@ -256,17 +256,18 @@ ART_PAINTER(PaintFloorDecor) {
 }
 
 ART_PAINTER(PaintTorch) {
-  // Wall plate, stick and cup; the flame itself is a particle rising from the cup.
-  PathRoundRect(cr, 33, 56, 14, 20, 3);
-  FillLit(cr, Rgb(0x5A5A62), 56, 76, 1.4);
-  const double stick[] = {37, 47, 43, 47, 42, 70, 38, 70};
+  // Wall plate, stick and cup; the flame is a particle that rises from the cup (its 32-pixel
+  // picture starts 18 right and 27 down of the cell, so the cup sits under x 34).
+  PathRoundRect(cr, 27, 62, 14, 16, 3);
+  FillLit(cr, Rgb(0x5A5A62), 62, 78, 1.4);
+  const double stick[] = {31, 56, 37, 56, 36, 74, 32, 74};
   PathPolygon(cr, stick, 4);
-  FillLit(cr, Rgb(0x7A4C28), 47, 70, 1.3);
-  const double cup[] = {28, 38, 52, 38, 46, 49, 34, 49};
+  FillLit(cr, Rgb(0x7A4C28), 56, 74, 1.3);
+  const double cup[] = {23, 46, 45, 46, 40, 57, 28, 57};
   PathPolygon(cr, cup, 4);
-  FillLit(cr, Rgb(0x787884), 38, 49, 1.5);
-  Glow(cr, 40, 38, 10, Rgb(0xFFA030), 0.8);
-  PathEllipse(cr, 40, 38, 10, 2.5);
+  FillLit(cr, Rgb(0x787884), 46, 57, 1.5);
+  Glow(cr, 34, 46, 10, Rgb(0xFFA030), 0.8);
+  PathEllipse(cr, 34, 46, 9.5, 2.5);
   FillFlat(cr, Rgb(0xFFC050), 0);
 }
 
