@@ -73,8 +73,8 @@ void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
   DrawTextCentered(cr, "AMMUNITION", 102, 272, engraved);
   Well(cr, s, 14, 124, 176, 94);  // hearts
   Well(cr, s, 14, 286, 176, 96);  // bullets and rockets
-  Well(cr, s, 10, 398, 182, 80);  // keys and score
-  Well(cr, s, 14, 496, 84, 88);   // compass
+  Well(cr, s, 6, 398, 188, 80);   // keys and score (the digits start 3 pixels in)
+  Well(cr, s, 10, 498, 80, 84);   // compass, drawn at (10, 500)
   for (int i = 0; i < 3; ++i) Rivet(cr, s, 120 + i * 24, 540);
   for (int i = 0; i < 3; ++i) Rivet(cr, s, 64 + i * 40, 250);
   Rivet(cr, s, 20, 12);
