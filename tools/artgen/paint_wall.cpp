@@ -120,11 +120,6 @@ void WallClay(cairo_t* cr, int variant, TArtRng& rng) {
     cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
   }
-  for (int i = 0; i < 3; ++i) { // a few embedded stones
-    const double x = rng.Uniform(12, 68), y = rng.Uniform(12, 68), r = rng.Uniform(2, 3.5);
-    PathEllipse(cr, x, y, r * 1.4, r);
-    FillLit(cr, Rgb(0x8A7A6A), y - r, y + r, 1);
-  }
 }
 
 void WallSandstone(cairo_t* cr, int variant, TArtRng& rng) {
@@ -192,7 +187,7 @@ void WallJungle(cairo_t* cr, int variant, TArtRng& rng) {
   StoneBlock(cr, 0, 0, 80, 80, w.stone, 161 + static_cast<std::uint32_t>(variant), 3, 0.5);
   if (variant == 1) { // a fossil
     cairo_save(cr);
-    SetColor(cr, Shade(w.stone, 0.45), 0.9);
+    SetColor(cr, Shade(w.stone, 0.35), 0.55);
     cairo_set_line_width(cr, 2);
     for (int i = 0; i < 5; ++i) {
       cairo_move_to(cr, 22 + i * 8, 44);
@@ -292,7 +287,7 @@ ART_PAINTER(PaintWallBackground) {
 }
 
 ART_PAINTER(PaintWallBonusBackground) {
-  BackWall(cr, pattern, Rgb(0xE8BC68), Rgb(0x5A3C18), 23);
+  BackWall(cr, pattern, Rgb(0xFFCC58), Rgb(0x7A5018), 23);
   // Gilded studs at the block corners.
   for (int i = 0; i < 2; ++i) {
     PathEllipse(cr, 40, 20 + i * 40, 3, 3);
