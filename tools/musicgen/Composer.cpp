@@ -91,7 +91,8 @@ public:
     double at = 0;
     std::vector<int> padVoice;
     for (const Section& s : p_.sections) {
-      const std::vector<WrittenNote> melody = s.melody.empty() ? MelodyFor(s) : s.melody;
+      std::vector<WrittenNote> melody = s.melody.empty() ? MelodyFor(s) : s.melody;
+      if (s.melody.empty() && occurrences_[s.label]++ % 2 == 1) melody = Embellish(melody);
       for (std::size_t b = 0; b < s.chords.size(); ++b) {
         const double t = at + static_cast<double>(b) * bar_;
         const double energy = s.crescendo ? s.energy * (0.55 + 0.45 * static_cast<double>(b + 1) / static_cast<double>(s.chords.size())) : s.energy;
@@ -183,6 +184,25 @@ private:
     }
     melodies_[s.label] = notes;
     return notes;
+  }
+
+  // A repeat sounds fresher with turns: a long note outside the cadences dips to its upper
+  // neighbour and back in its last beat.
+  std::vector<WrittenNote> Embellish(const std::vector<WrittenNote>& melody) const {
+    const std::vector<int> scale = PitchesIn(p_.scale, p_.tonic, p_.tonic, p_.tonic + 30);
+    std::vector<WrittenNote> out;
+    for (const WrittenNote& n : melody) {
+      const int bar = static_cast<int>(n.beat / 4);
+      if (n.beats < 2 || bar % 4 == 3) {
+        out.push_back(n);
+        continue;
+      }
+      const int upper = scale[static_cast<std::size_t>(std::min(IndexOf(scale, n.pitch) + 1, static_cast<int>(scale.size()) - 1))];
+      out.push_back({n.beat, n.beats - 1, n.pitch});
+      out.push_back({n.beat + n.beats - 1, 0.5, upper});
+      out.push_back({n.beat + n.beats - 0.5, 0.5, n.pitch});
+    }
+    return out;
   }
 
   static int IndexOf(const std::vector<int>& scale, int pitch) {
@@ -309,6 +329,7 @@ private:
   double beat_, bar_;
   Score score_;
   std::map<char, std::vector<WrittenNote>> melodies_;
+  std::map<char, int> occurrences_;
 };
 
 } // namespace
