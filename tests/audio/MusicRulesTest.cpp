@@ -20,6 +20,7 @@ const TMusicCase kMusicCases[] = {
     {24, 1, {0}},          // a sequence before the next stage: not the stage-map track
     {24, 27, {0}},         // the sequence before the completion screen
     {0, 0, {1}},           // main menu
+    {0, 6, {1}},           // back from the score table
     {6, 1, {1}},           // score table even with ResumeState 1
     {4, 1, {7}},           // stage map before a stage
     {4, 15, {7}},          // stage map before a demo

@@ -45,10 +45,10 @@ Buffer Jump(dsp::Rng&) { // a light spring upwards
   return b;
 }
 
-Buffer Torch(dsp::Rng& rng) { // a burning torch: roar with crackles
-  Buffer b = Noise(rng, 1.4, Pass::Band, [](double t) { return 500 + 200 * std::sin(2 * dsp::kPi * 1.3 * t); }, 0.8,
-                   [](double t) { return 0.6 + 0.15 * std::sin(2 * dsp::kPi * 2.1 * t); });
-  for (int i = 0; i < 14; ++i) Add(b, Click(rng, 2500 + rng.Below(3000), 0.004), 0.4 + 0.4 * rng.Unit(), rng.Unit() * 1.35);
+Buffer Torch(dsp::Rng& rng) { // a burning torch: roar with crackles, long enough to restart unnoticed
+  Buffer b = Noise(rng, 2.4, Pass::Band, [](double t) { return 500 + 200 * std::sin(2 * dsp::kPi * 1.3 * t); }, 0.8,
+                   [](double t) { return std::min({1.0, t / 0.06, (2.4 - t) / 0.08}) * (0.6 + 0.15 * std::sin(2 * dsp::kPi * 2.1 * t)); });
+  for (int i = 0; i < 24; ++i) Add(b, Click(rng, 2500 + rng.Below(3000), 0.004), 0.15 + 0.15 * rng.Unit(), 0.05 + rng.Unit() * 2.25);
   return b;
 }
 
@@ -337,7 +337,7 @@ Buffer Step(dsp::Rng& rng) { // a footstep: heel thud and a little grit
 
 const std::array<Recipe, 49> kRecipes{{
     {"Magic", -3, Magic},         {"Hit", -2, Hit},             {"Klettern", -8, ClimbHigh},
-    {"Schuss", -1.5, Shot},       {"Sprung", -6, Jump},         {"Fire", -6, Torch},
+    {"Schuss", -1.5, Shot},       {"Sprung", -6, Jump},         {"Fire", -5, Torch},
     {"Groovy", -4, Groovy},       {"kletter2", -8, ClimbLow},   {"loadclip", -4, LoadClip},
     {"rocket", -2, BottleRocket}, {"implosion", -2, Implosion}, {"Bearhit", -2, BearHit},
     {"Bear", -2, Bear},           {"Koboldhit", -2, GoblinHit}, {"Kobold", -3, Goblin},
