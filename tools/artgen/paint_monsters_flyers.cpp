@@ -49,14 +49,17 @@ void Scaphognathus(cairo_t* cr, double t, bool cry) {
   TFigure fig;
   const double flap = std::cos(2 * M_PI * t), bob = 3 * std::sin(2 * M_PI * t);
   const TPt shoulder{42, 40 + bob};
+  // Seen from the side the wings beat up and down towards and away from the viewer: a broad membrane
+  // from the arm's leading edge back to the hip.
   auto wing = [&](bool far) {
-    const double lift = far ? flap * 0.8 : flap;
-    const TPt elbow = shoulder + TPt{far ? 8.0 : 4.0, -16 * lift - 2};
-    const TPt tip = shoulder + TPt{far ? 26.0 : 22.0, -30 * lift + 4};
-    fig.Add(Blob({shoulder + TPt{-4, 0}, elbow, tip, shoulder + TPt{20, 6}, shoulder + TPt{10, 8}}),
-            far ? Shade(kMembrane, -0.3) : kMembrane, std::min(tip.y, elbow.y), shoulder.y + 8);
-    fig.Add(Limb(shoulder, elbow, 2, 1.6), far ? Shade(kReptile, -0.3) : kReptile, elbow.y, shoulder.y + 2);
-    fig.Add(Limb(elbow, tip, 1.6, 0.8), far ? Shade(kReptile, -0.3) : kReptile, tip.y, elbow.y + 2);
+    const double lift = far ? flap * 0.85 : flap;
+    const TPt root = shoulder + TPt{far ? 3.0 : 0.0, far ? -1.0 : 0.0};
+    const TPt elbow = root + TPt{-3, -15 * lift - 1}, tip = root + TPt{6, -33 * lift};
+    const TRgb skin = far ? Shade(kMembrane, -0.35) : kMembrane, bone = far ? Shade(kReptile, -0.35) : kReptile;
+    fig.Add(Blob({root + TPt{-2, 0}, elbow, tip, root + TPt{18, -16 * lift}, root + TPt{16, 3}, root + TPt{6, 4}}), skin,
+            std::min(root.y, tip.y) - 2, std::max(root.y, tip.y) + 4);
+    fig.Add(Limb(root, elbow, 2.2, 1.8), bone, std::min(root.y, elbow.y) - 2, std::max(root.y, elbow.y) + 2);
+    fig.Add(Limb(elbow, tip, 1.7, 0.7), bone, std::min(tip.y, elbow.y) - 2, std::max(tip.y, elbow.y) + 2);
   };
   wing(true);
   // Tail with a diamond vane.
