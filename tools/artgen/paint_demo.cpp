@@ -162,18 +162,20 @@ TPose Pose(int picture, int frame) {
   return p;
 }
 
-// Intro letters glow gold on black; the intro adds them to the frame.
-void Letter(cairo_t* cr, const std::string& text, int width, int height) {
-  TTextStyle s = GoldLettering(height * 1.05);
+// Intro letters glow gold on black; the intro adds them to the frame. The big initial leans right,
+// towards the letters that follow it.
+void Letter(cairo_t* cr, const std::string& text, int width, int height, bool alignRight = false) {
+  // One size for all but the initial, so the title reads as one word whatever each box's width.
+  TTextStyle s = GoldLettering(alignRight ? 80 : 60);
   s.face = TFace::Serif;
-  s.outlineWidth = height / 22.0;
+  s.outlineWidth = 3;
   s.shadow = 0;
-  while (s.size > 8 && TextWidth(cr, text, s) > width - 4) s.size -= 1;
   cairo_save(cr);
   cairo_scale(cr, 1, 0.8);
   Glow(cr, width / 2.0, height / 2.0 / 0.8, width * 0.55, Rgb(0xFF9A30), 0.45);
   cairo_restore(cr);
-  DrawTextCentered(cr, text, width / 2.0, height / 2.0, s);
+  const double cx = alignRight ? width - 4 - TextWidth(cr, text, s) / 2 : width / 2.0;
+  DrawTextCentered(cr, text, cx, height / 2.0, s);
 }
 
 } // namespace
@@ -185,7 +187,7 @@ ART_PAINTER(PaintProfessorListening) { Professor(cr, Pose(3, pattern)); }
 ART_PAINTER(PaintProfessorLaughing) { Professor(cr, Pose(4, pattern)); }
 ART_PAINTER(PaintProfessorWaving) { Professor(cr, Pose(5, pattern)); }
 
-ART_PAINTER(PaintIntroK) { Letter(cr, "K", width, height); }
+ART_PAINTER(PaintIntroK) { Letter(cr, "K", width, height, true); }
 ART_PAINTER(PaintIntroE) { Letter(cr, "E", width, height); }
 ART_PAINTER(PaintIntroS) { Letter(cr, "S", width, height); }
 ART_PAINTER(PaintIntroH) { Letter(cr, "H", width, height); }
@@ -194,7 +196,7 @@ ART_PAINTER(PaintIntroA) { Letter(cr, "A", width, height); }
 ART_PAINTER(PaintIntroL) { Letter(cr, "L", width, height); }
 
 ART_PAINTER(PaintIntroHat) {
-  // The adventurer's hat, resting on the corner of the H.
+  // The adventurer's hat, hung on the right post of the H.
   cairo_move_to(cr, 2, height - 8);
   cairo_curve_to(cr, 12, height - 16, width - 12, height - 16, width - 2, height - 8);
   cairo_curve_to(cr, width - 12, height - 2, 12, height - 2, 2, height - 8);
