@@ -127,3 +127,5 @@ inline constexpr std::array<TCellPair, 1> MirroredFrontPairs{{{14, 16}}};
 
 // Front-grid decorations 10..25: four images of four patterns each.
 constexpr std::int32_t FrontDecorFirst = 10, FrontDecorLast = 25;
+// Their images in the front-object list, one per range of four.
+inline constexpr std::array<int, 4> FrontDecorImages{1, 6, 7, 11};
