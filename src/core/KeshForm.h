@@ -146,7 +146,7 @@ public:
   int DoorCount = 0;
   int StartCellX = 0, StartCellY = 0;
 
-  // Stage files: reads base path + ".lab", ".fro", ".dor" (relative to ProgramFolder), scans the
+  // Stage files: reads base path + ".lab", ".fro", ".dor" (asset paths), scans the
   // doors, mirrors when asked, places the objects and rolls the variants. Throws on a missing,
   // short or unreadable file and on a stage with more than 31 doors.
   void LoadStage(const std::string& basePath, bool mirror);

@@ -62,11 +62,10 @@ void SwapColumns(TCellGrid& grid, int width, int maxY) {
 } // namespace
 
 void TKeshForm::LoadStage(const std::string& basePath, bool mirror) {
-  const std::string path = S.ProgramFolder + basePath;
   try {
-    ReadGrid(path + ".lab", TileGrid);
-    ReadGrid(path + ".fro", FrontGrid);
-    const std::vector<std::uint8_t> doors = ReadRecord(path + ".dor", DoorFileBytes);
+    ReadGrid(AssetPath(basePath + ".lab"), TileGrid);
+    ReadGrid(AssetPath(basePath + ".fro"), FrontGrid);
+    const std::vector<std::uint8_t> doors = ReadRecord(AssetPath(basePath + ".dor"), DoorFileBytes);
     for (int i = 0; i < DoorCapacity; ++i) {
       const std::uint8_t* rec = &doors[DoorRecordBytes * static_cast<std::size_t>(i)];
       DoorTable[static_cast<std::size_t>(i)] = {ReadI32(rec), ReadI32(rec + 4), rec[8]};

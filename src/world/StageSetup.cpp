@@ -67,7 +67,7 @@ void TKeshForm::StartStage() {
   Random.SeedFromClock();
   RollRandomTable();
   set_stagecolors();
-  const bool mirror = !S.DemoRecording && Random(2) == 1 && S.NextStageIndex != BonusStageIndex;
+  const bool mirror = !S.DemoRecording && Random(2) == 1 && S.NextStageIndex != BonusStageIndex && AllowMirror;
   KillAllSprites();
   S.Player = nullptr; // freed with the other sprites
   S.MapMaxX = StageMaxX(environment, S.NextStageIndex);
@@ -103,6 +103,7 @@ void TKeshForm::StartStage() {
   S.ScreenTimer = 500;
   S.ResumeState = 1;
   S.GameState = 4;
+  PlayMusic(true);
 }
 
 void TKeshForm::PlaceObjects() {
@@ -194,4 +195,5 @@ void TKeshForm::LoadMenuBackdrop() {
     LogException(e.what());
     KillAllSprites();
   }
+  PlayMusic(true);
 }

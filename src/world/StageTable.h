@@ -37,11 +37,11 @@ constexpr std::uint8_t StageMaxY(int environment, int stageIndex) {
   return stageIndex == BonusStageIndex ? 15 : StageMaxX(environment, stageIndex);
 }
 
-// Base path of a stage's three files, relative to the program folder: stages 1, 2, 4 and 5 are
+// Base path of a stage's three files as the game names its assets (see AssetPath): stages 1, 2, 4 and 5 are
 // numbered 1..4 in their file names, the bonus stage has its own name.
 inline std::string StageBasePath(int environment, int stageIndex) {
   const std::string world = std::to_string(environment + 1);
-  if (stageIndex == BonusStageIndex) return "Level/Kesh_Bonus_" + world;
+  if (stageIndex == BonusStageIndex) return "Level\\Kesh_Bonus_" + world;
   const int fileNumber = stageIndex < BonusStageIndex ? stageIndex + 1 : stageIndex;
-  return "Level/Kesh_" + world + std::to_string(fileNumber);
+  return "Level\\Kesh_" + world + std::to_string(fileNumber);
 }

@@ -1,0 +1,233 @@
+// Stage setup: sizes and file names, mirroring by chance, object placement, the failed start, the backdrop.
+#include <gtest/gtest.h>
+
+#include "play/Player.h"
+#include "support/KeshFixture.h"
+#include "world/StageFixture.h"
+#include "world/StageTable.h"
+
+using namespace kesh_test;
+
+namespace {
+
+struct StageSetup : ::testing::Test {
+  TTempFolder data, home;
+  std::unique_ptr<TKeshForm> form = MakeHeadlessForm();
+  void SetUp() override {
+    form->DataFolder = data.Path();
+    form->S.ProgramFolder = home.Path();
+    form->Random.FixSeed(7);
+  }
+  // Writes the stage that StartStage will load for (environment, stage).
+  void WriteStage(const TFixtureStage& stage, int environment, int stageIndex) {
+    stage.Write(data.Path(), StageBasePath(environment, stageIndex));
+  }
+  void Start(int environment, int stageIndex) {
+    form->S.NextEnvironment = static_cast<std::uint8_t>(environment);
+    form->S.NextStageIndex = static_cast<std::uint8_t>(stageIndex);
+    form->StartStage();
+  }
+};
+
+TEST(StageTable, SizesAndBasePathsOfEveryStage) {
+  const char* const files[] = {"1", "2", "", "3", "4"};
+  for (int e = 0; e < 8; ++e)
+    for (int s = 0; s < 5; ++s) {
+      const int side = std::min(23 + 2 * e, 31);
+      EXPECT_EQ(StageMaxX(e, s), s == 2 ? 31 : side) << e << "/" << s;
+      EXPECT_EQ(StageMaxY(e, s), s == 2 ? 15 : side) << e << "/" << s;
+      const std::string world = std::to_string(e + 1);
+      EXPECT_EQ(StageBasePath(e, s), s == 2 ? "Level\\Kesh_Bonus_" + world : "Level\\Kesh_" + world + files[s]);
+    }
+  EXPECT_EQ(StageBasePath(2, 1), "Level\\Kesh_32");
+}
+
+TEST_F(StageSetup, ANewGameStartsWorldOneStageOne) {
+  form->S.NextEnvironment = 5;
+  form->S.NextStageIndex = 3;
+  form->S.CarriedScore = 900;
+  form->NewGame();
+  TFixtureStage stage;
+  stage.Tile(4, 6, 91);
+  WriteStage(stage, 0, 0);
+  form->StartStage();
+  EXPECT_EQ(form->S.StagePath, "Level\\Kesh_11");
+  EXPECT_EQ(form->S.StageCode, "000");
+  EXPECT_EQ(form->S.MapMaxX, 23);
+  EXPECT_EQ(form->S.MapMaxY, 23);
+  EXPECT_EQ(form->S.GameState, 4);
+  EXPECT_EQ(form->S.ResumeState, 1);
+  EXPECT_EQ(form->S.ScreenTimer, 500);
+  const std::array<std::uint8_t, 3> green{125, 255, 125};
+  EXPECT_EQ(form->S.StageTint, green);
+}
+
+TEST_F(StageSetup, TheStartCreatesAFreshPlayerAtTheStartCell) {
+  TFixtureStage stage;
+  stage.Tile(4, 6, 91);
+  stage.Tile(9, 2, 91); // the rightmost column with a start wins, its topmost cell
+  stage.Tile(9, 8, 91);
+  WriteStage(stage, 0, 1);
+  form->AllowMirror = false;
+  form->S.CarriedScore = 1234;
+  Start(0, 1);
+  EXPECT_EQ(form->StartCellX, 9);
+  EXPECT_EQ(form->StartCellY, 2);
+  ASSERT_NE(form->S.Player, nullptr);
+  const TPlayer& p = *form->S.Player;
+  EXPECT_EQ(p.PosX, 80 * 9 - 260);
+  EXPECT_EQ(p.PosY, 80 * 2 - 260);
+  EXPECT_EQ(p.Energy, 11);
+  EXPECT_EQ(p.Bullets, 18);
+  EXPECT_EQ(p.Rockets, 7);
+  EXPECT_FALSE(p.HasSilverKey || p.HasGoldenKey);
+  EXPECT_EQ(p.DoorTimer, 26);
+  EXPECT_EQ(p.Score, 1234);
+  EXPECT_EQ(p.Name, "player");
+  EXPECT_EQ(form->Keshsprite.Count(), 1);
+}
+
+TEST_F(StageSetup, BonusStagesAreThirtyTwoBySixteenGreyAndNeverMirrored) {
+  TFixtureStage stage;
+  stage.Tile(0, 0, 110); // an unchanging marker: mirroring would move it to column 30
+  WriteStage(stage, 0, 2);
+  for (int i = 0; i < 30; ++i) {
+    Start(0, 2);
+    ASSERT_EQ(form->S.StagePath, "Level\\Kesh_Bonus_1");
+    EXPECT_EQ(form->S.MapMaxX, 31);
+    EXPECT_EQ(form->S.MapMaxY, 15);
+    const std::array<std::uint8_t, 3> grey{105, 105, 105};
+    EXPECT_EQ(form->S.StageTint, grey);
+    ASSERT_EQ(form->TileGrid.At(0, 0), 110) << "start " << i;
+    for (std::int32_t v : form->TileGrid.Cells()) ASSERT_NE(v, 70) << "a glow in the bonus stage";
+  }
+}
+
+TEST_F(StageSetup, OtherStagesAreMirroredInAboutHalfOfAllStarts) {
+  TFixtureStage stage;
+  stage.Tile(0, 0, 110);
+  WriteStage(stage, 4, 3);
+  int mirrored = 0, glows = 0;
+  for (int i = 0; i < 60; ++i) {
+    Start(4, 3);
+    ASSERT_EQ(form->S.MapMaxX, 31);
+    ASSERT_EQ(form->S.StagePath, "Level\\Kesh_53");
+    if (form->TileGrid.At(30, 0) == 110) ++mirrored;
+    else ASSERT_EQ(form->TileGrid.At(0, 0), 110);
+    for (std::int32_t v : form->TileGrid.Cells()) glows += v == 70;
+  }
+  EXPECT_GT(mirrored, 15);
+  EXPECT_LT(mirrored, 45);
+  EXPECT_GT(glows, 0);
+
+  form->AllowMirror = false;
+  for (int i = 0; i < 10; ++i) {
+    Start(4, 3);
+    ASSERT_EQ(form->TileGrid.At(0, 0), 110);
+  }
+}
+
+TEST_F(StageSetup, SarcophagiTakeTheirValueFromFrameLot) {
+  // Lids of 360 in row 2 at the odd columns make sarcophagi at the even columns of row 3.
+  TFixtureStage stage;
+  for (int x = 1; x <= 11; x += 2) stage.Tile(x, 2, 360);
+  WriteStage(stage, 0, 2);
+  struct Case {
+    int lot;
+    std::int32_t values[5];
+  };
+  const Case cases[] = {{0, {331, 331, 331, 331, 331}},
+                        {1, {331, 331, 331, 331, 331}},
+                        {2, {341, 341, 331, 341, 341}},
+                        {3, {351, 351, 351, 331, 351}}};
+  for (const Case& c : cases) {
+    form->S.FrameLot = c.lot;
+    Start(0, 2);
+    EXPECT_EQ(form->S.SarcophagiLeft, 5);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(form->TileGrid.At(2 + 2 * i, 3), c.values[i]) << "lot " << c.lot << " #" << i;
+    EXPECT_NE(form->TileGrid.At(0, 3), 331); // its upper-left neighbour lies outside the grid
+  }
+}
+
+TEST_F(StageSetup, AWallAboveAHangingSpawnStaysPlain) {
+  TFixtureStage stage;
+  for (int x = 0; x < 23; ++x) stage.Tile(x, 4, 100);
+  stage.Tile(6, 5, 95);
+  WriteStage(stage, 0, 0);
+  form->AllowMirror = false;
+  int changedWalls = 0;
+  for (int i = 0; i < 20; ++i) {
+    Start(0, 0);
+    EXPECT_EQ(form->TileGrid.At(6, 4), 100);
+    EXPECT_EQ(form->TileGrid.At(6, 5), 0); // the spawn became a monster
+    for (int x = 0; x < 23; ++x) changedWalls += form->TileGrid.At(x, 4) != 100;
+  }
+  EXPECT_GT(changedWalls, 0);
+}
+
+TEST_F(StageSetup, SpawnCodesAreClearedOrLeaveTheirCell) {
+  TFixtureStage stage;
+  stage.Tile(1, 1, 1003); // kind 5 leaves a wall
+  stage.Tile(2, 1, 1006); // kind 36 hangs on a rope
+  stage.Tile(3, 1, 2007); // an item
+  stage.Tile(4, 1, 84);   // a rope with an item
+  stage.Tile(5, 1, 89);
+  stage.Tile(6, 1, 300);
+  WriteStage(stage, 0, 0);
+  form->AllowMirror = false;
+  Start(0, 0);
+  EXPECT_EQ(form->TileGrid.At(1, 1), 100);
+  EXPECT_EQ(form->TileGrid.At(2, 1), 81);
+  EXPECT_EQ(form->TileGrid.At(4, 1), 81);
+  EXPECT_GE(form->TileGrid.At(6, 1), 300);
+  EXPECT_LE(form->TileGrid.At(6, 1), 307);
+  for (int x : {3, 5}) EXPECT_TRUE(form->TileGrid.At(x, 1) < 21 || form->TileGrid.At(x, 1) == 70) << x;
+  EXPECT_EQ(form->S.AnimPhase, 0);
+  EXPECT_EQ(form->S.MonsterSerial, 0);
+}
+
+TEST_F(StageSetup, AStageThatFailsToLoadReturnsToTheMenuWithoutAPlayer) {
+  TFixtureStage stage;
+  stage.Tile(4, 6, 91);
+  WriteStage(stage, 0, 0);
+  Start(0, 0);
+  ASSERT_NE(form->S.Player, nullptr);
+  Start(3, 1); // no such files
+  EXPECT_EQ(form->S.Player, nullptr);
+  EXPECT_EQ(form->S.GameState, 0);
+  EXPECT_EQ(form->Keshsprite.Count(), 0);
+  EXPECT_GE(form->S.ErrorCount, 1);
+  EXPECT_NE(home.ReadFile("Errorlog.txt").find("Kesh_42"), std::string::npos);
+}
+
+TEST_F(StageSetup, TheMenuBackdropIsARandomOrdinaryStageWithoutPlayer) {
+  TFixtureStage stage;
+  stage.Tile(2, 2, 110);
+  for (int e = 0; e < 7; ++e)
+    for (int s : {0, 1, 3}) WriteStage(stage, e, s);
+  for (int i = 0; i < 40; ++i) {
+    form->LoadMenuBackdrop();
+    EXPECT_LT(form->S.Environment, 7);
+    EXPECT_NE(form->S.StageIndex, 2);
+    EXPECT_EQ(form->S.Player, nullptr);
+    EXPECT_EQ(form->S.MapMaxX, std::min(23 + 2 * form->S.Environment, 31));
+    EXPECT_GE(form->S.ScrollX, 0);
+    EXPECT_LT(form->S.ScrollX, 80 * form->S.MapMaxX - 600);
+    EXPECT_EQ(form->TileGrid.At(2, 2), 110); // never mirrored
+  }
+  EXPECT_EQ(form->S.ErrorCount, 0);
+}
+
+TEST_F(StageSetup, TheRandomTableHoldsBytesInRange) {
+  form->RollRandomTable();
+  bool highFirst = false, highSecond = false;
+  for (const auto& [first, second] : form->S.RandomTable) {
+    ASSERT_LE(first, 254);
+    ASSERT_LE(second, 9);
+    highFirst |= first > 200;
+    highSecond |= second == 9;
+  }
+  EXPECT_TRUE(highFirst && highSecond);
+}
+
+} // namespace
