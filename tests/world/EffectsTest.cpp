@@ -1,0 +1,213 @@
+// Particles and floating texts: the sprite limit, thinning by detail, phases, spins, and the texts' lives.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "creatures/FloatingText.h"
+#include "creatures/Particle.h"
+#include "support/KeshFixture.h"
+#include "world/StageFixture.h"
+
+using namespace kesh_test;
+
+namespace {
+
+struct Effects : ::testing::Test {
+  std::unique_ptr<TKeshForm> form = MakeHeadlessForm();
+  TKeshState& s = form->S;
+  void SetUp() override {
+    ASSERT_TRUE(form->KeshScreen.Initialize());
+    AddWorldImages(*form);
+    AddFixtureImages(form->ImageListFont, 1, 10);
+    form->KeshBMPfont.Bind(&form->ImageListFont, 0, "0123456789", "KeshBMPfont");
+    form->Random.FixSeed(3);
+  }
+  // A plain particle at screen (x, y) that lives long and stays put.
+  void Spawn(int kind = 31, float x = 300, float y = 300, int phaseRange = 1, float speedX = 0, int alpha = 255) {
+    form->SpawnParticle(kind, 0, phaseRange, false, 0, 0.5f, alpha, 100, 0, 0, 0, speedX, y, x);
+  }
+  // A new sprite goes before those of equal Z: index 0 is the newest.
+  TParticle& Particle(int i = 0) { return dynamic_cast<TParticle&>(form->Keshsprite[i]); }
+  void Step() {
+    form->Keshsprite.Move();
+    form->Keshsprite.Dead();
+  }
+};
+
+TEST_F(Effects, NoParticleIsMadeWhileMoreThan300SpritesLive) {
+  for (int i = 0; i < 300; ++i) form->Keshsprite.Create<TSprite>(0);
+  Spawn();
+  EXPECT_EQ(form->Keshsprite.Count(), 301) << "300 sprites still leave room";
+  Spawn();
+  EXPECT_EQ(form->Keshsprite.Count(), 301);
+  form->CreatePopup(1, 10, 10, 0, -1, "50");
+  EXPECT_EQ(form->Keshsprite.Count(), 302) << "texts are not limited";
+  form->Keshsprite[0].Dead();
+  form->Keshsprite[1].Dead();
+  form->Keshsprite.Dead();
+  Spawn();
+  EXPECT_EQ(form->Keshsprite.Count(), 301);
+}
+
+TEST_F(Effects, LowerDetailThinsTheParticlesOut) {
+  const struct {
+    int detail;
+    double kept;
+  } cases[] = {{0, 2.0 / 3}, {1, 3.0 / 4}, {2, 1.0}};
+  for (const auto& c : cases) {
+    s.DetailLevel = static_cast<std::uint8_t>(c.detail);
+    int made = 0;
+    for (int i = 0; i < 3000; ++i) {
+      Spawn();
+      made += form->Keshsprite.Count();
+      form->KillAllSprites();
+    }
+    EXPECT_NEAR(made / 3000.0, c.kept, 0.04) << "detail " << c.detail;
+  }
+}
+
+TEST_F(Effects, ASpawnTakesTheKindsLookAndTheArguments) {
+  s.ScrollX = 1000;
+  s.ScrollY = 500;
+  form->SpawnParticle(16, 3, 1, true, 0.25f, 0.5f, 200, 40, 4, 5, -2, 1.5f, 100, 50);
+  TParticle& p = Particle();
+  EXPECT_EQ(p.Name, "particle");
+  EXPECT_FALSE(p.Collisioned);
+  EXPECT_EQ(p.ImageIndex, 16);
+  EXPECT_EQ(p.Red, 255);
+  EXPECT_EQ(p.Green, 150);
+  EXPECT_GE(p.ScaleX, 0.2f);
+  EXPECT_LE(p.ScaleX, 1.9f);
+  EXPECT_EQ(p.ScaleX, p.ScaleY);
+  EXPECT_TRUE(p.Additive) << "alpha below 255";
+  EXPECT_EQ(p.Alpha, 200);
+  EXPECT_EQ(p.Z(), 4);
+  EXPECT_GE(p.WorldX, 1048);
+  EXPECT_LE(p.WorldX, 1052);
+  EXPECT_GE(p.WorldY, 596);
+  EXPECT_LE(p.WorldY, 604);
+  EXPECT_EQ(p.X, p.WorldX - 1000);
+  EXPECT_EQ(p.SpeedX, 1.5f);
+  EXPECT_EQ(p.SpeedY, -2);
+  EXPECT_EQ(p.Life, 40);
+  EXPECT_TRUE(p.Slowing);
+
+  Spawn(69);
+  EXPECT_EQ(Particle().ImageIndex, 69);
+  EXPECT_FALSE(Particle().Additive);
+  Spawn(54);
+  EXPECT_EQ(Particle().ImageIndex, 54) << "other kinds use their own image";
+}
+
+TEST_F(Effects, ANegativePhaseRangeDelaysTheParticleWhileItMoves) {
+  int delayed = 0;
+  for (int i = 0; i < 40 && delayed == 0; ++i) {
+    form->KillAllSprites();
+    form->SpawnParticle(31, 0, -8, false, 0.5f, 0.5f, 255, 100, 0, 0, 0, 0, 300, 300);
+    if (Particle().ParticlePhase < 0) ++delayed;
+  }
+  ASSERT_EQ(delayed, 1);
+  TParticle& p = Particle();
+  const float startY = p.Y;
+  while (p.ParticlePhase + p.PhaseStep <= 0) {
+    form->KeshScreen.BeginScene();
+    form->Keshsprite.Draw();
+    form->KeshScreen.EndScene();
+    EXPECT_TRUE(form->KeshScreen.LastFrame().calls.empty()) << "invisible";
+    Step();
+    EXPECT_EQ(p.Pattern(), 0);
+  }
+  EXPECT_GT(p.Y, startY) << "it falls meanwhile";
+  Step();
+  form->KeshScreen.BeginScene();
+  form->Keshsprite.Draw();
+  form->KeshScreen.EndScene();
+  EXPECT_EQ(form->KeshScreen.LastFrame().calls.size(), 1u);
+}
+
+TEST_F(Effects, AGoldSparkleSpinsTheWayItFliesAndFades) {
+  Spawn(65, 300, 300, 1, 1.0f, 200);
+  TParticle& right = Particle();
+  Spawn(65, 300, 300, 1, -1.0f, 200);
+  TParticle& left = Particle();
+  const int order[] = {1, 2, 3, 0, 1};
+  for (int i = 0; i < 5; ++i) {
+    Step();
+    EXPECT_EQ(right.Pattern(), order[i]);
+    EXPECT_EQ(left.Pattern(), (4 - order[i]) % 4);
+    EXPECT_EQ(right.Alpha, 200 - 2 * (i + 1));
+  }
+}
+
+TEST_F(Effects, AParticleEndsAtItsLifeOrOffScreen) {
+  form->SpawnParticle(31, 0, 1, false, 0, 1.0f, 255, 10, 0, 0, 0, 0, 300, 300);
+  for (int i = 0; i < 9; ++i) Step();
+  EXPECT_EQ(form->Keshsprite.Count(), 1);
+  Step();
+  EXPECT_EQ(form->Keshsprite.Count(), 0);
+  form->SpawnParticle(31, 0, 1, false, 0, 0, 255, 10, 0, 0, 0, 5.0f, 300, 748);
+  Step();
+  EXPECT_EQ(form->Keshsprite.Count(), 0);
+}
+
+TEST_F(Effects, AScorePopupLivesAHundredFramesAndRisesAHundredPixels) {
+  s.ScrollX = 400;
+  TText* t = form->CreatePopup(1, 200, 300, 0, -1, "500");
+  EXPECT_EQ(t->Name, "Text");
+  EXPECT_EQ(t->Z(), 5);
+  EXPECT_FALSE(t->Collisioned);
+  for (int i = 0; i < 99; ++i) Step();
+  ASSERT_EQ(form->Keshsprite.Count(), 1);
+  EXPECT_EQ(t->Y, 201);
+  form->KeshScreen.BeginScene();
+  form->Keshsprite.Draw();
+  form->KeshScreen.EndScene();
+  const TDrawCall& text = form->KeshScreen.LastFrame().calls.at(0);
+  EXPECT_EQ(text.text, "500");
+  EXPECT_EQ(text.x, 200);
+  EXPECT_EQ(ColorAlpha(text.color), 2);
+  Step();
+  EXPECT_EQ(form->Keshsprite.Count(), 0);
+}
+
+TEST_F(Effects, ACreditLineLivesUntilItLeavesTheScreenOr751Frames) {
+  form->CreateCreditLine("CREDITS", 50, 610, 0, -0.8f);
+  int frames = 0;
+  while (form->Keshsprite.Count() > 0 && frames < 2000) {
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 751);
+  form->CreateCreditLine("FAST", 50, 610, 0, -2);
+  frames = 0;
+  while (form->Keshsprite.Count() > 0 && frames < 2000) {
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 326) << "above y -40";
+}
+
+TEST_F(Effects, ADriftingLineJittersAboutATargetOffItsGrid) {
+  TText* t = form->CreateDriftingLine("ROW", 402, 100);
+  EXPECT_EQ(std::fmod(t->X, 4.0f), 0);
+  EXPECT_TRUE(t->Y == 0 || t->Y == 600);
+  for (int i = 0; i < 200; ++i) Step();
+  const float x1 = t->X;
+  Step();
+  const float x2 = t->X;
+  EXPECT_EQ(std::abs(x1 - x2), 4);
+  EXPECT_EQ(std::abs(x1 - 402), 2);
+  EXPECT_EQ(t->Y, 100);
+}
+
+TEST_F(Effects, RemoveFloatingTextsLeavesOtherSprites) {
+  form->CreatePopup(1, 10, 10, 0, -1, "1");
+  form->CreateDriftingLine("2", 0, 0);
+  Spawn();
+  form->RemoveFloatingTexts();
+  form->Keshsprite.Dead();
+  ASSERT_EQ(form->Keshsprite.Count(), 1);
+  EXPECT_EQ(form->Keshsprite[0].Name, "particle");
+}
+
+} // namespace
