@@ -9,6 +9,17 @@
 namespace {
 constexpr TColor TextColor(int alpha) { return OmegaColor(255, 255, 55, alpha < 0 ? 0 : alpha > 255 ? 255 : alpha); }
 constexpr int CreditLineLife = 750, PopupLife = 99;
+
+// Credit lines and popups start at a screen point and then move in the world.
+TText* StartAt(TText* t, const TKeshState& s, float x, float y, float speedX, float speedY) {
+  t->WorldX = x + static_cast<float>(s.ScrollX);
+  t->WorldY = y + static_cast<float>(s.ScrollY);
+  t->X = x;
+  t->Y = y;
+  t->SpeedX = speedX;
+  t->SpeedY = speedY;
+  return t;
+}
 } // namespace
 
 TText::TText(TOmegaSprite* engine, TKeshForm& form, std::int32_t mode, std::string text)
@@ -59,25 +70,11 @@ void TText::DoDraw() {
 }
 
 TText* TKeshForm::CreateCreditLine(const std::string& text, float x, float y, float speedX, float speedY) {
-  TText* t = Keshsprite.Create<TText>(10, *this, TText::CreditLine, text);
-  t->WorldX = x + static_cast<float>(S.ScrollX);
-  t->WorldY = y + static_cast<float>(S.ScrollY);
-  t->X = x;
-  t->Y = y;
-  t->SpeedX = speedX;
-  t->SpeedY = speedY;
-  return t;
+  return StartAt(Keshsprite.Create<TText>(10, *this, TText::CreditLine, text), S, x, y, speedX, speedY);
 }
 
 TText* TKeshForm::CreatePopup(int mode, float x, float y, float speedX, float speedY, const std::string& text) {
-  TText* t = Keshsprite.Create<TText>(5, *this, mode, text);
-  t->WorldX = x + static_cast<float>(S.ScrollX);
-  t->WorldY = y + static_cast<float>(S.ScrollY);
-  t->X = x;
-  t->Y = y;
-  t->SpeedX = speedX;
-  t->SpeedY = speedY;
-  return t;
+  return StartAt(Keshsprite.Create<TText>(5, *this, mode, text), S, x, y, speedX, speedY);
 }
 
 TText* TKeshForm::CreateDriftingLine(const std::string& text, float targetX, float targetY) {

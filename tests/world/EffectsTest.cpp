@@ -16,10 +16,7 @@ struct Effects : ::testing::Test {
   std::unique_ptr<TKeshForm> form = MakeHeadlessForm();
   TKeshState& s = form->S;
   void SetUp() override {
-    ASSERT_TRUE(form->KeshScreen.Initialize());
-    AddWorldImages(*form);
-    AddFixtureImages(form->ImageListFont, 1, 10);
-    form->KeshBMPfont.Bind(&form->ImageListFont, 0, "0123456789", "KeshBMPfont");
+    PrepareWorldScreen(*form);
     form->Random.FixSeed(3);
   }
   // A plain particle at screen (x, y) that lives long and stays put.

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 
 namespace kesh_test {
 
@@ -54,6 +55,13 @@ void AddWorldImages(TKeshForm& form) {
   AddFixtureImages(form.Imagelistvorder, 12, 10);
   AddFixtureImages(form.ImageListInterface, 9, 4);
   AddFixtureImages(form.Imagelistmonster, 80, 20);
+}
+
+void PrepareWorldScreen(TKeshForm& form) {
+  if (!form.KeshScreen.Initialize()) throw std::runtime_error("headless screen did not start");
+  AddWorldImages(form);
+  AddFixtureImages(form.ImageListFont, 1, 10);
+  form.KeshBMPfont.Bind(&form.ImageListFont, 0, "0123456789", "KeshBMPfont");
 }
 
 std::vector<TDrawCall> DrawsOf(const TFrameRecord& frame, const std::string& list, int image) {

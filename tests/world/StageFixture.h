@@ -28,6 +28,8 @@ struct TFixtureStage {
 // draws name images that exist.
 void AddFixtureImages(TOmegaImageList& list, int count, int patterns);
 void AddWorldImages(TKeshForm& form);
+// A headless form's screen initialised, with the world, HUD and font images and KeshBMPfont bound.
+void PrepareWorldScreen(TKeshForm& form);
 
 // The draw calls of a recorded frame that name one list (and image, when >= 0).
 std::vector<TDrawCall> DrawsOf(const TFrameRecord& frame, const std::string& list, int image = -1);

@@ -13,10 +13,7 @@ struct WorldDraw : ::testing::Test {
   std::unique_ptr<TKeshForm> form = MakeHeadlessForm();
   TKeshState& s = form->S;
   void SetUp() override {
-    ASSERT_TRUE(form->KeshScreen.Initialize());
-    AddWorldImages(*form);
-    AddFixtureImages(form->ImageListFont, 1, 10);
-    form->KeshBMPfont.Bind(&form->ImageListFont, 0, "0123456789", "KeshBMPfont");
+    PrepareWorldScreen(*form);
     s.MapMaxX = s.MapMaxY = 23;
     s.Environment = 0;
     s.StageIndex = 0;
