@@ -12,7 +12,7 @@ using namespace kesh_test;
 
 namespace {
 
-struct Effects : ::testing::Test {
+struct ParticlesAndTexts : ::testing::Test {
   std::unique_ptr<TKeshForm> form = MakeHeadlessForm();
   TKeshState& s = form->S;
   void SetUp() override {
@@ -31,7 +31,7 @@ struct Effects : ::testing::Test {
   }
 };
 
-TEST_F(Effects, NoParticleIsMadeWhileMoreThan300SpritesLive) {
+TEST_F(ParticlesAndTexts, NoParticleIsMadeWhileMoreThan300SpritesLive) {
   for (int i = 0; i < 300; ++i) form->Keshsprite.Create<TSprite>(0);
   Spawn();
   EXPECT_EQ(form->Keshsprite.Count(), 301) << "300 sprites still leave room";
@@ -46,7 +46,7 @@ TEST_F(Effects, NoParticleIsMadeWhileMoreThan300SpritesLive) {
   EXPECT_EQ(form->Keshsprite.Count(), 301);
 }
 
-TEST_F(Effects, LowerDetailThinsTheParticlesOut) {
+TEST_F(ParticlesAndTexts, LowerDetailThinsTheParticlesOut) {
   const struct {
     int detail;
     double kept;
@@ -63,7 +63,7 @@ TEST_F(Effects, LowerDetailThinsTheParticlesOut) {
   }
 }
 
-TEST_F(Effects, ASpawnTakesTheKindsLookAndTheArguments) {
+TEST_F(ParticlesAndTexts, ASpawnTakesTheKindsLookAndTheArguments) {
   s.ScrollX = 1000;
   s.ScrollY = 500;
   form->SpawnParticle(16, 3, 1, true, 0.25f, 0.5f, 200, 40, 4, 5, -2, 1.5f, 100, 50);
@@ -96,7 +96,7 @@ TEST_F(Effects, ASpawnTakesTheKindsLookAndTheArguments) {
   EXPECT_EQ(Particle().ImageIndex, 54) << "other kinds use their own image";
 }
 
-TEST_F(Effects, ANegativePhaseRangeDelaysTheParticleWhileItMoves) {
+TEST_F(ParticlesAndTexts, ANegativePhaseRangeDelaysTheParticleWhileItMoves) {
   int delayed = 0;
   for (int i = 0; i < 40 && delayed == 0; ++i) {
     form->KillAllSprites();
@@ -122,7 +122,7 @@ TEST_F(Effects, ANegativePhaseRangeDelaysTheParticleWhileItMoves) {
   EXPECT_EQ(form->KeshScreen.LastFrame().calls.size(), 1u);
 }
 
-TEST_F(Effects, AGoldSparkleSpinsTheWayItFliesAndFades) {
+TEST_F(ParticlesAndTexts, AGoldSparkleSpinsTheWayItFliesAndFades) {
   Spawn(65, 300, 300, 1, 1.0f, 200);
   TParticle& right = Particle();
   Spawn(65, 300, 300, 1, -1.0f, 200);
@@ -136,7 +136,7 @@ TEST_F(Effects, AGoldSparkleSpinsTheWayItFliesAndFades) {
   }
 }
 
-TEST_F(Effects, AParticleEndsAtItsLifeOrOffScreen) {
+TEST_F(ParticlesAndTexts, AParticleEndsAtItsLifeOrOffScreen) {
   form->SpawnParticle(31, 0, 1, false, 0, 1.0f, 255, 10, 0, 0, 0, 0, 300, 300);
   for (int i = 0; i < 9; ++i) Step();
   EXPECT_EQ(form->Keshsprite.Count(), 1);
@@ -147,7 +147,7 @@ TEST_F(Effects, AParticleEndsAtItsLifeOrOffScreen) {
   EXPECT_EQ(form->Keshsprite.Count(), 0);
 }
 
-TEST_F(Effects, AScorePopupLivesAHundredFramesAndRisesAHundredPixels) {
+TEST_F(ParticlesAndTexts, AScorePopupLivesAHundredFramesAndRisesAHundredPixels) {
   s.ScrollX = 400;
   TText* t = form->CreatePopup(1, 200, 300, 0, -1, "500");
   EXPECT_EQ(t->Name, "Text");
@@ -167,7 +167,7 @@ TEST_F(Effects, AScorePopupLivesAHundredFramesAndRisesAHundredPixels) {
   EXPECT_EQ(form->Keshsprite.Count(), 0);
 }
 
-TEST_F(Effects, ACreditLineLivesUntilItLeavesTheScreenOr751Frames) {
+TEST_F(ParticlesAndTexts, ACreditLineLivesUntilItLeavesTheScreenOr751Frames) {
   form->CreateCreditLine("CREDITS", 50, 610, 0, -0.8f);
   int frames = 0;
   while (form->Keshsprite.Count() > 0 && frames < 2000) {
@@ -184,7 +184,7 @@ TEST_F(Effects, ACreditLineLivesUntilItLeavesTheScreenOr751Frames) {
   EXPECT_EQ(frames, 326) << "above y -40";
 }
 
-TEST_F(Effects, ADriftingLineJittersAboutATargetOffItsGrid) {
+TEST_F(ParticlesAndTexts, ADriftingLineJittersAboutATargetOffItsGrid) {
   TText* t = form->CreateDriftingLine("ROW", 402, 100);
   EXPECT_EQ(std::fmod(t->X, 4.0f), 0);
   EXPECT_TRUE(t->Y == 0 || t->Y == 600);
@@ -197,7 +197,7 @@ TEST_F(Effects, ADriftingLineJittersAboutATargetOffItsGrid) {
   EXPECT_EQ(t->Y, 100);
 }
 
-TEST_F(Effects, RemoveFloatingTextsLeavesOtherSprites) {
+TEST_F(ParticlesAndTexts, RemoveFloatingTextsLeavesOtherSprites) {
   form->CreatePopup(1, 10, 10, 0, -1, "1");
   form->CreateDriftingLine("2", 0, 0);
   Spawn();

@@ -11,7 +11,7 @@ using namespace kesh_test;
 
 namespace {
 
-struct StageFiles : ::testing::Test {
+struct StageLoading : ::testing::Test {
   TTempFolder data, home;
   std::unique_ptr<TKeshForm> form = MakeHeadlessForm();
   void SetUp() override {
@@ -26,7 +26,7 @@ struct StageFiles : ::testing::Test {
   }
 };
 
-TEST_F(StageFiles, DoorsAreNumberedInColumnOrderAndKeepTheirFileLinks) {
+TEST_F(StageLoading, DoorsAreNumberedInColumnOrderAndKeepTheirFileLinks) {
   TFixtureStage stage;
   stage.Tile(3, 5, 90);
   stage.Tile(1, 7, 92);
@@ -45,7 +45,7 @@ TEST_F(StageFiles, DoorsAreNumberedInColumnOrderAndKeepTheirFileLinks) {
   }
 }
 
-TEST_F(StageFiles, AStageWithoutDoorsKeepsTheRecordsOfTheFile) {
+TEST_F(StageLoading, AStageWithoutDoorsKeepsTheRecordsOfTheFile) {
   TFixtureStage stage;
   stage.links[0] = 7;
   stage.fileX[0] = 42;
@@ -55,7 +55,7 @@ TEST_F(StageFiles, AStageWithoutDoorsKeepsTheRecordsOfTheFile) {
   EXPECT_EQ(form->DoorTable[0].Link, 7);
 }
 
-TEST_F(StageFiles, ALinkToADoorThatWasNotFoundLeadsToItselfAndIsLogged) {
+TEST_F(StageLoading, ALinkToADoorThatWasNotFoundLeadsToItselfAndIsLogged) {
   TFixtureStage stage;
   stage.Tile(2, 2, 90);
   stage.Tile(4, 2, 90);
@@ -67,7 +67,7 @@ TEST_F(StageFiles, ALinkToADoorThatWasNotFoundLeadsToItselfAndIsLogged) {
   EXPECT_NE(home.ReadFile("Errorlog.txt").find("links to door 30"), std::string::npos);
 }
 
-TEST_F(StageFiles, MoreThanThirtyOneDoorsAreRefused) {
+TEST_F(StageLoading, MoreThanThirtyOneDoorsAreRefused) {
   TFixtureStage stage;
   for (int i = 0; i < 31; ++i) stage.Tile(i % 23, i / 23, 90);
   EXPECT_NO_THROW(Load(stage));
@@ -77,7 +77,7 @@ TEST_F(StageFiles, MoreThanThirtyOneDoorsAreRefused) {
   EXPECT_EQ(form->DoorCount, 0);
 }
 
-TEST_F(StageFiles, MissingOrShortFilesRaiseAndLeaveAnEmptyStage) {
+TEST_F(StageLoading, MissingOrShortFilesRaiseAndLeaveAnEmptyStage) {
   TFixtureStage stage;
   stage.Tile(3, 3, 110);
   stage.Tile(1, 1, 90);
@@ -92,7 +92,7 @@ TEST_F(StageFiles, MissingOrShortFilesRaiseAndLeaveAnEmptyStage) {
   EXPECT_THROW(form->LoadStage("Level\\Kesh_99", false), std::runtime_error);
 }
 
-TEST_F(StageFiles, BytesBeyondTheRecordAreIgnored) {
+TEST_F(StageLoading, BytesBeyondTheRecordAreIgnored) {
   TFixtureStage stage;
   stage.tile.push_back(555);
   stage.Tile(0, 0, 110);
@@ -100,8 +100,8 @@ TEST_F(StageFiles, BytesBeyondTheRecordAreIgnored) {
   EXPECT_EQ(form->TileGrid.At(0, 0), 110);
 }
 
-// Mirroring, straight on the grids: object placement would consume the spawn codes.
-struct Mirroring : StageFiles {
+// StageMirroring, straight on the grids: object placement would consume the spawn codes.
+struct StageMirroring : StageLoading {
   void AddDoor(int x, int y, int link) {
     form->TileGrid.Set(x, y, 90);
     form->DoorTable[form->DoorCount] = {x, y, static_cast<std::uint8_t>(link)};
@@ -109,7 +109,7 @@ struct Mirroring : StageFiles {
   }
 };
 
-TEST_F(Mirroring, SwapsColumnsAroundTheMiddleAndLeavesTheLastInPlace) {
+TEST_F(StageMirroring, SwapsColumnsAroundTheMiddleAndLeavesTheLastInPlace) {
   for (int x = 0; x <= 23; ++x) form->TileGrid.Set(x, 4, 400 + x);
   form->FrontGrid.Set(0, 2, 10);
   form->FrontGrid.Set(23, 2, 11);
@@ -124,7 +124,7 @@ TEST_F(Mirroring, SwapsColumnsAroundTheMiddleAndLeavesTheLastInPlace) {
   EXPECT_EQ(form->FrontGrid.At(23, 2), 11);
 }
 
-TEST_F(Mirroring, ExchangesTheDirectionBoundTiles) {
+TEST_F(StageMirroring, ExchangesTheDirectionBoundTiles) {
   const std::int32_t pairs[][2] = {{97, 98}, {1012, 1013}, {1010, 1009}, {1018, 1019}};
   int row = 0;
   for (const auto& p : pairs) {
@@ -147,7 +147,7 @@ TEST_F(Mirroring, ExchangesTheDirectionBoundTiles) {
   EXPECT_EQ(form->FrontGrid.At(11, 2), 15);
 }
 
-TEST_F(Mirroring, DoorsMoveAndStillLeadToTheSameDoors) {
+TEST_F(StageMirroring, DoorsMoveAndStillLeadToTheSameDoors) {
   struct Case {
     int x0, x1, end0, end1;
   };
@@ -168,14 +168,14 @@ TEST_F(Mirroring, DoorsMoveAndStillLeadToTheSameDoors) {
   }
 }
 
-TEST_F(Mirroring, ADoorAtColumnThreeEndsAtNineteen) {
+TEST_F(StageMirroring, ADoorAtColumnThreeEndsAtNineteen) {
   AddDoor(3, 6, 0);
   form->Spiegeln();
   EXPECT_EQ(form->DoorTable[0].X, 19);
   EXPECT_EQ(form->TileGrid.At(19, 6), 90);
 }
 
-TEST_F(StageFiles, IsFreeAndIsRopeAtTheirBoundaries) {
+TEST_F(StageLoading, IsFreeAndIsRopeAtTheirBoundaries) {
   struct Case {
     std::int32_t v;
     bool free, rope;
@@ -192,7 +192,7 @@ TEST_F(StageFiles, IsFreeAndIsRopeAtTheirBoundaries) {
   }
 }
 
-TEST_F(StageFiles, CellsOutsideTheGridMatchNoRule) {
+TEST_F(StageLoading, CellsOutsideTheGridMatchNoRule) {
   form->TileGrid.Fill(100);
   for (auto [x, y] : {std::pair{-1, 0}, {0, -1}, {101, 5}, {5, 101}, {-100000, 7}, {7, 2000000}}) {
     EXPECT_EQ(form->TileGrid.At(x, y), CellOutside);

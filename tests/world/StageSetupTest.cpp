@@ -1,6 +1,8 @@
 // Stage setup: sizes and file names, mirroring by chance, object placement, the failed start, the backdrop.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "play/Player.h"
 #include "support/KeshFixture.h"
 #include "world/StageFixture.h"
@@ -228,6 +230,41 @@ TEST_F(StageSetup, TheRandomTableHoldsBytesInRange) {
     highSecond |= second == 9;
   }
   EXPECT_TRUE(highFirst && highSecond);
+}
+
+} // namespace
+
+namespace {
+
+// The stages built into the data folder, where present: each starts cleanly, mirrored or not.
+TEST(BuiltStages, EachStartsWithItsDoorsLinkedAndAPlayerOnTheStartCell) {
+  TTempFolder home;
+  auto form = MakeHeadlessForm();
+  form->DataFolder = KESH_DATA_DIR "/";
+  form->S.ProgramFolder = home.Path();
+  form->Random.FixSeed(11);
+  int started = 0;
+  for (int e = 0; e < 8; ++e)
+    for (int s = 0; s < 5; ++s) {
+      if (!std::ifstream(form->AssetPath(StageBasePath(e, s) + ".lab"))) continue;
+      for (int round = 0; round < 4; ++round) {
+        form->S.NextEnvironment = static_cast<std::uint8_t>(e);
+        form->S.NextStageIndex = static_cast<std::uint8_t>(s);
+        form->StartStage();
+        ASSERT_EQ(form->S.GameState, 4) << StageBasePath(e, s);
+        ASSERT_NE(form->S.Player, nullptr);
+        EXPECT_EQ(form->TileGrid.At(form->StartCellX, form->StartCellY), 91) << StageBasePath(e, s);
+        for (int d = 0; d < form->DoorCount; ++d) {
+          const TDoorRecord& door = form->DoorTable[d];
+          EXPECT_LT(door.Link, form->DoorCount);
+          const std::int32_t v = form->TileGrid.At(door.X, door.Y);
+          EXPECT_TRUE(v == 90 || v == 92 || v == 93) << StageBasePath(e, s) << " door " << d;
+        }
+      }
+      ++started;
+    }
+  EXPECT_EQ(form->S.ErrorCount, 0);
+  if (started == 0) GTEST_SKIP() << "no stages built";
 }
 
 } // namespace

@@ -205,7 +205,7 @@ TEST_F(WorldDraw, ThePlayersDoorOpensWithItsDoorTimer) {
   EXPECT_EQ(locks.size(), 5u); // frame, top and the silver lock
 }
 
-struct Hud : WorldDraw {
+struct WorldHud : WorldDraw {
   std::vector<TDrawCall> Images(int image) {
     return DrawsOf(form->KeshScreen.LastFrame(), "ImageListInterface", image);
   }
@@ -217,7 +217,7 @@ struct Hud : WorldDraw {
   }
 };
 
-TEST_F(Hud, HeartsBulletsAndRocketsFillTheirRows) {
+TEST_F(WorldHud, HeartsBulletsAndRocketsFillTheirRows) {
   Frame([&] { form->DrawHud(11, 18, 0, 7); });
   auto hearts = Images(2);
   ASSERT_EQ(hearts.size(), 8u);
@@ -230,7 +230,7 @@ TEST_F(Hud, HeartsBulletsAndRocketsFillTheirRows) {
   EXPECT_EQ(Images(0)[0].x, 600);
 }
 
-TEST_F(Hud, SpentSymbolsFadeOneStepPerFrame) {
+TEST_F(WorldHud, SpentSymbolsFadeOneStepPerFrame) {
   s.HeartFlash = 100;
   s.RocketFlash = 120;
   Frame([&] { form->DrawHud(6, 4, 0, 6); });
@@ -244,7 +244,7 @@ TEST_F(Hud, SpentSymbolsFadeOneStepPerFrame) {
   EXPECT_EQ(ColorAlpha(At(rockets, 764, 338)->color), 238);
 }
 
-TEST_F(Hud, OutsidePlayOnlyThePanelIsDrawn) {
+TEST_F(WorldHud, OutsidePlayOnlyThePanelIsDrawn) {
   s.GameState = 2;
   s.ScreenTimer = 250;
   Frame([&] { form->DrawHud(11, 18, 0, 7); });
@@ -255,7 +255,7 @@ TEST_F(Hud, OutsidePlayOnlyThePanelIsDrawn) {
   EXPECT_TRUE(Images(3).empty()) << "no compass in the tally";
 }
 
-TEST_F(Hud, TheCompassBrightensTowardsTheExit) {
+TEST_F(WorldHud, TheCompassBrightensTowardsTheExit) {
   struct Case {
     int stage, row, alpha;
     const char* number;

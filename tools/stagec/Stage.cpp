@@ -36,7 +36,7 @@ TStageId StageIdFromName(const std::string& stemIn) {
 
 std::string BinaryStem(TStageId id) {
   const std::string path = StageBasePath(id.environment, id.stageIndex);
-  return path.substr(path.find('/') + 1);
+  return path.substr(path.find_last_of("\\/") + 1); // the game names its assets with backslashes
 }
 
 std::string SourceStem(TStageId id) { return Lower(BinaryStem(id)); }
