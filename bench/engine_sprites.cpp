@@ -1,4 +1,4 @@
-// Sprite-engine passes for a busy stage: 300 sprites, 60 of them collidable, moved, collided and swept each frame.
+// Sprite-engine passes for a busy stage: 300 sprites, 60 of them collidable, moved, collided, swept and replaced each frame.
 #include <benchmark/benchmark.h>
 
 #include "engine/OmegaSprite.h"
@@ -33,9 +33,7 @@ void BM_SpritePasses(benchmark::State& state) {
     engine.Move();
     engine.Collision();
     engine.Dead();
-    state.PauseTiming();
-    while (engine.Count() < 300) Spawn(engine, next++ % 300); // keep the stage populated
-    state.ResumeTiming();
+    while (engine.Count() < 300) Spawn(engine, next++ % 300); // new ones replace the dead, as in play
   }
 }
 BENCHMARK(BM_SpritePasses)->Unit(benchmark::kMicrosecond);
