@@ -304,15 +304,17 @@ ART_PAINTER(PaintWallsHigh) {
 }
 
 ART_PAINTER(PaintBorderWall) {
-  const TRgb rock = Rgb(0x8E887C);
-  SetColor(cr, Shade(rock, -0.55));
+  // Bedrock beyond the stage: dark and quiet, so the playable rooms stand out against it (the border
+  // is drawn in a yellowish light, so it reads as warm dark earth).
+  const TRgb rock = Rgb(0x5E5A52);
+  SetColor(cr, Shade(rock, -0.5));
   cairo_paint(cr);
   TArtRng rng(191);
-  for (int i = 0; i < 9; ++i) {
-    const double cx = (i % 3) * 30 + 10 + rng.Uniform(-5, 5), cy = (i / 3) * 30 + 10 + rng.Uniform(-5, 5);
-    const double r = rng.Uniform(15, 21);
-    PathEllipse(cr, cx, cy, r, r * 0.8);
-    FillLit(cr, Shade(rock, rng.Uniform(-0.15, 0.05)), cy - r, cy + r, 1.5);
+  for (int i = 0; i < 6; ++i) {
+    const double cx = (i % 3) * 30 + 10 + rng.Uniform(-4, 4), cy = (i / 3) * 42 + 18 + rng.Uniform(-4, 4);
+    const double r = rng.Uniform(18, 24);
+    PathEllipse(cr, cx, cy, r, r * 0.7);
+    FillLit(cr, Shade(rock, rng.Uniform(-0.15, 0.0)), cy - r * 0.7, cy + r * 0.7, 1.2);
   }
-  NoiseShade(cr, 192, 0, 0, 80, 80, 6, 0.35);
+  NoiseShade(cr, 192, 0, 0, 80, 80, 10, 0.25);
 }
