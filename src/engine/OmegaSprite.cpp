@@ -2,6 +2,7 @@
 #include "engine/OmegaSprite.h"
 
 #include <algorithm>
+#include <cmath>
 
 TSprite::TSprite(TOmegaSprite* engine) : engine_(engine) {}
 
@@ -14,7 +15,8 @@ TRectI TSprite::CollisionRect() const {
     if (w == 0) w = static_cast<int>(static_cast<float>(item.PatternWidth()) * ScaleX);
     if (h == 0) h = static_cast<int>(static_cast<float>(item.PatternHeight()) * ScaleY);
   }
-  return TRectI{static_cast<int>(X), static_cast<int>(Y), w, h};
+  // Floor, not truncation: a sprite at -0.5 starts in pixel column -1.
+  return TRectI{static_cast<int>(std::floor(X)), static_cast<int>(std::floor(Y)), w, h};
 }
 
 void TSprite::DoDraw() { DrawSelf(); }
