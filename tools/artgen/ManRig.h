@@ -27,6 +27,7 @@ struct TManPose {
   double rifleAngle = 35;
   double flash = 0;  // muzzle flash size 0..1
   bool breechOpen = false;
+  bool cartridge = false;  // a cartridge between the near hand's fingers
 
   // The bazooka: on the back, or held (centre and angle as the rifle's).
   enum class TBazooka { Back, Held, None } bazooka = TBazooka::Back;
@@ -57,7 +58,8 @@ void DrawMan(cairo_t* cr, const TManPose& pose);
 // Front view (towards the viewer) and back view, for doors and turning; `step` -1..1 shifts the legs.
 void DrawManFront(cairo_t* cr, double step, bool back);
 
-// Where the rifle's muzzle is for a pose (for the flash).
+// Where the rifle's muzzle and breech are for a pose.
 TPt RifleMuzzle(const TManPose& pose);
+TPt RifleBreech(const TManPose& pose);
 
 } // namespace manrig

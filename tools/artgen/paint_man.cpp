@@ -117,33 +117,30 @@ ART_PAINTER(PaintManRifleFire) {
 
 ART_PAINTER(PaintManRifleReload) {
   (void)width, (void)height;
-  // Breech opened, a cartridge from the belt, pushed in, breech shut, rifle lowered.
+  // Rifle tipped up on the far hand; the near hand opens the breech, takes a cartridge from the belt,
+  // pushes it home and shuts the breech; then the rifle comes down.
   TManPose p;
   p.farHip = -6;
   p.nearHip = 6;
-  p.lean = 10;
-  p.head = 14;
-  p.rifleAt = {40, 56};
-  p.rifleAngle = -22;
+  p.lean = 8;
+  p.head = 16;
+  p.rifleAt = {37, 54};
+  p.rifleAngle = -32;
+  const TPt breech = manrig::RifleBreech(p), belt{45, 56};
+  const TPt hands[8] = {{}, breech + TPt{1, 2}, belt, Lerp(belt, breech, 0.5) + TPt{2, -3}, breech + TPt{1, -2},
+                        breech, breech + TPt{1, 2}, {}};
   p.breechOpen = pattern >= 1 && pattern <= 5;
-  const TPt belt{44, 55}, breech{41, 50};
-  if (pattern >= 2 && pattern <= 5) {
-    p.farPlaced = true;
-    const double k = (pattern - 2) / 3.0;
-    p.farHand = Lerp(belt, breech, Ease(k * 1.3));
+  p.cartridge = pattern >= 2 && pattern <= 4;
+  if (pattern >= 1 && pattern <= 6) {
+    p.nearPlaced = true;
+    p.nearHand = hands[pattern];
   }
   if (pattern == 7) {
-    p.rifleAngle = 15;
+    p.rifleAt = {38, 56};
+    p.rifleAngle = 30;
     p.head = 4;
   }
   manrig::DrawMan(cr, p);
-  if (pattern >= 3 && pattern <= 4) {
-    // The cartridge between finger and thumb.
-    const double k = (pattern - 2) / 3.0;
-    const TPt c = Lerp(belt, breech, Ease(k * 1.3)) + TPt{-1.5, -2.5};
-    PathLimb(cr, c, c + TPt{0, -4}, 1.2, 1.0);
-    FillFlat(cr, Rgb(0xE0B040), 0.8);
-  }
 }
 
 ART_PAINTER(PaintManJump) {

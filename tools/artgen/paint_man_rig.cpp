@@ -168,6 +168,7 @@ void ApplyWalk(TManPose& p, double t) {
 }
 
 TPt RifleMuzzle(const TManPose& p) { return TFrame{p.rifleAt, p.rifleAngle}.At(-31, 1.3); }
+TPt RifleBreech(const TManPose& p) { return TFrame{p.rifleAt, p.rifleAngle}.At(-1, 2.5); }
 
 void DrawMan(cairo_t* cr, const TManPose& p) {
   TFigure fig;
@@ -231,6 +232,8 @@ void DrawMan(cairo_t* cr, const TManPose& p) {
   if (p.bazooka == TManPose::TBazooka::Held) AddBazooka(fig, p.bazookaAt, p.bazookaAngle, p.rocketIn, p.backBlast);
   if (p.rifle == TManPose::TRifle::Hands) AddRifle(fig, p.rifleAt, p.rifleAngle, p.breechOpen);
   if (!armUp) AddArm(fig, nearSh, nearElbow, nearHand, false);
+  if (p.cartridge) fig.Add(Limb(nearHand + TPt{-0.5, -1.5}, nearHand + TPt{-0.5, -6}, 1.3, 1.1), Rgb(0xE0B040), nearHand.y - 7,
+                           nearHand.y);
 
   cairo_save(cr);
   FitToFrame(cr);

@@ -144,8 +144,9 @@ void Spider(cairo_t* cr, TPt at, double size, double t, bool ceiling, bool hairy
       const TPt root = at + TPt{dx * size * 0.25, 0};
       TPt knee, foot;
       if (ceiling) {
-        knee = root + TPt{dx * size * 0.55 + ph * size * 0.08, size * 0.18};
-        foot = TPt{root.x + dx * size * 0.85 + ph * size * 0.15, 0.5 + std::max(0.0, ph) * 2};
+        // Knees out and down, feet up on the ceiling; the little one keeps its knees high.
+        knee = root + TPt{dx * size * 0.45 + ph * size * 0.06, size * (hairy ? 0.32 : 0.18)};
+        foot = TPt{root.x + dx * size * 0.66 + ph * size * 0.1, 0.5 + std::max(0.0, ph) * 2};
       } else {
         knee = root + TPt{dx * size * 0.55, -size * 0.35 + ph * size * 0.06};
         foot = root + TPt{dx * size * 0.85, size * 0.35 + ph * size * 0.08};
@@ -154,8 +155,11 @@ void Spider(cairo_t* cr, TPt at, double size, double t, bool ceiling, bool hairy
       fig.Add(Limb(root, knee, size * 0.06, size * 0.05), c, knee.y - 2, root.y + 2);
       fig.Add(Limb(knee, foot, size * 0.05, size * 0.035), c, std::min(knee.y, foot.y) - 2, std::max(knee.y, foot.y) + 2);
     }
-  fig.Add(Ellipse(at + TPt{size * 0.28, 0}, size * 0.34, size * 0.28), kSpider, at.y - size * 0.3, at.y + size * 0.3);
-  fig.Add(Ellipse(at + TPt{-size * 0.16, 0}, size * 0.2, size * 0.18), Shade(kSpider, 0.1), at.y - size * 0.2,
+  // Under a ceiling the body is pressed flat against it.
+  const double tall = ceiling ? 0.78 : 1.0;
+  fig.Add(Ellipse(at + TPt{size * 0.28, 0}, size * 0.34, size * 0.28 * tall), kSpider, at.y - size * 0.3,
+          at.y + size * 0.3);
+  fig.Add(Ellipse(at + TPt{-size * 0.16, 0}, size * 0.2, size * 0.18 * tall), Shade(kSpider, 0.1), at.y - size * 0.2,
           at.y + size * 0.2);
   if (hairy)
     for (int i = 0; i < 5; ++i)
@@ -270,7 +274,7 @@ ART_PAINTER(PaintSmallScorpionCross) {
   cairo_restore(cr);
 }
 
-// Ceiling walkers keep to the top rows of the cell, so the adventurer can walk under them (not jump).
+// The little spider keeps to the top rows of the cell, so the adventurer can walk under it (not jump).
 ART_PAINTER(PaintLittleSpiderWalk) {
   (void)width, (void)height;
   Spider(cr, {40, 6}, 20, pattern / 8.0, true, false);
@@ -299,10 +303,8 @@ ART_PAINTER(PaintLittleSpiderDangleMore) {
 
 ART_PAINTER(PaintLargeSpider) {
   (void)width, (void)height;
-  cairo_save(cr);
-  cairo_scale(cr, 1, 0.8);
-  Spider(cr, {40, 7}, 28, pattern / 8.0, true, true);
-  cairo_restore(cr);
+  // Big enough to hang down into the adventurer's way: it cannot be shot, only avoided.
+  Spider(cr, {40, 12}, 36, pattern / 8.0, true, true);
 }
 
 ART_PAINTER(PaintWormyUp) {
