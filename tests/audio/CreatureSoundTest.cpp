@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/AudioRig.h"
+#include "play/Player.h"
 
 using kesh_test::TAudioForm;
 
@@ -27,8 +28,10 @@ const TCodeCase kCodeCases[] = {
 } // namespace
 
 TEST(CreatureSounds, EachCodePlaysItsSound) {
+  TAudioForm rig;
   for (const TCodeCase& c : kCodeCases) {
-    TAudioForm rig;
+    rig.audio->Advance(1); // every earlier sound has ended
+    rig.audio->ClearEvents();
     rig.form->play_animalwav(static_cast<std::uint8_t>(c.code), 0, 0);
     if (c.file)
       EXPECT_EQ(rig.Played(), std::vector<std::string>{c.file}) << "code " << c.code;
@@ -63,6 +66,22 @@ TEST(CreatureSounds, ArePlacedAroundTheListenerAndCutAtFourHundredPixels) {
   EXPECT_EQ(rig.Played().size(), 1u);
   EXPECT_FLOAT_EQ(kobold.SoundPositionX, -3.99f);
   EXPECT_FLOAT_EQ(kobold.SoundPositionY, -3.99f);
+}
+
+TEST(CreatureSounds, ThePlayerIsTheListenerWhenThereIsOne) {
+  TAudioForm rig;
+  rig.form->S.ScrollX = 5000; // the camera is ignored while a player exists
+  TPlayer* player = rig.form->Keshsprite.Create<TPlayer>(0, *rig.form);
+  rig.form->S.Player = player;
+  player->PosX = 740; // the player's world top-left is (1000, 2000)
+  player->PosY = 1740;
+  rig.form->play_animalwav(50, 1250, 1900);
+  ASSERT_EQ(rig.Played(), std::vector<std::string>{"wav/KV_Vogel.wav"});
+  EXPECT_FLOAT_EQ(rig.form->Keshsound.SoundList[16].SoundPositionX, 2.5f);
+  EXPECT_FLOAT_EQ(rig.form->Keshsound.SoundList[16].SoundPositionY, -1.0f);
+  rig.form->play_animalwav(51, 1400, 2000);
+  EXPECT_EQ(rig.Played().size(), 1u) << "400 pixels to the right of the player is out of hearing";
+  rig.form->S.Player = nullptr;
 }
 
 TEST(CreatureSounds, ASecondCallFindsTheSoundPlaying) {

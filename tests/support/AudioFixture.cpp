@@ -33,9 +33,9 @@ std::vector<std::uint8_t> WaveBytes(double seconds) {
 std::vector<std::uint8_t> Mp3Bytes(int frames) {
   std::vector<std::uint8_t> b;
   for (int f = 0; f < frames; ++f) {
-    const std::uint8_t header[4] = {0xFF, 0xFB, 0x90, 0x64};
+    const std::uint8_t header[4] = {0xFF, 0xFB, 0x10, 0x64};
     b.insert(b.end(), header, header + 4);
-    b.resize(b.size() + 413, 0);
+    b.resize(b.size() + 100, 0);
   }
   return b;
 }

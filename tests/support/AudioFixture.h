@@ -8,7 +8,7 @@ namespace kesh_test {
 
 // A silent mono 16-bit wave at 22050 Hz.
 std::vector<std::uint8_t> WaveBytes(double seconds);
-// Silent MPEG-1 layer III frames at 128 kbps and 44.1 kHz (1152 samples, 417 bytes each).
+// Silent MPEG-1 layer III frames at 32 kbps and 44.1 kHz (1152 samples, 104 bytes each).
 std::vector<std::uint8_t> Mp3Bytes(int frames);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
