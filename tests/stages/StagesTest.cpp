@@ -1,5 +1,5 @@
 // The stages of the game: each one passes the checker, was compiled into the build's Level folder,
-// and decompiles and recompiles byte-exact.
+// decompiles and recompiles byte-exact, and loads through the game's own LoadStage and PlaceObjects.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +8,9 @@
 #include "StageBinary.h"
 #include "StageCheck.h"
 #include "StageText.h"
+#include "support/KeshFixture.h"
+#include "world/CellTable.h"
+#include "world/StageTable.h"
 
 namespace {
 
@@ -45,6 +48,41 @@ TEST_P(GameStage, IsBuiltAndRoundTripsByteExact) {
   EXPECT_EQ(again.lab, built.lab);
   EXPECT_EQ(again.fro, built.fro);
   EXPECT_EQ(again.dor, built.dor);
+}
+
+TEST_P(GameStage, LoadsThroughTheGamesLoader) {
+  const TStage stage = LoadStageText(SourcePath(GetParam()));
+  auto form = kesh_test::MakeHeadlessForm();
+  form->DataFolder = std::string(KESH_DATA_DIR) + "/";
+  form->S.NextEnvironment = static_cast<std::uint8_t>(stage.id.environment);
+  form->S.NextStageIndex = static_cast<std::uint8_t>(stage.id.stageIndex);
+  form->S.MapMaxX = StageMaxX(stage.id.environment, stage.id.stageIndex);
+  form->S.MapMaxY = StageMaxY(stage.id.environment, stage.id.stageIndex);
+  ASSERT_NO_THROW(form->LoadStage(StageBasePath(stage.id.environment, stage.id.stageIndex), false));
+
+  ASSERT_EQ(form->DoorCount, static_cast<int>(stage.doors.size()));
+  for (std::size_t i = 0; i < stage.doors.size(); ++i) {
+    EXPECT_EQ(form->DoorTable[i].X, stage.doors[i].x);
+    EXPECT_EQ(form->DoorTable[i].Y, stage.doors[i].y);
+    EXPECT_EQ(form->DoorTable[i].Link, stage.doors[i].link);
+  }
+  // Setup decorates at random; what blocks, what is a rope and every door, start and exit stay as planned.
+  const std::vector<std::int32_t> planned = GridAfterSetup(stage);
+  int sarcophagi = 0;
+  for (int y = 0; y < stage.height; ++y)
+    for (int x = 0; x < stage.width; ++x) {
+      const std::int32_t want = planned[static_cast<std::size_t>(y * stage.width + x)];
+      const std::int32_t got = form->TileGrid.At(x, y);
+      SCOPED_TRACE("cell (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+      EXPECT_EQ(CellBlocks(got), CellBlocks(want));
+      EXPECT_EQ(CellKindOf(got) == TCellKind::Rope, CellKindOf(want) == TCellKind::Rope);
+      if (want >= 90 && want <= 94) {
+        EXPECT_EQ(got, want);
+      }
+      EXPECT_EQ(form->FrontGrid.At(x, y), stage.Front(x, y));
+      sarcophagi += CellKindOf(want) == TCellKind::Sarcophagus;
+    }
+  EXPECT_EQ(form->S.SarcophagiLeft, stage.id.stageIndex == BonusStageIndex ? sarcophagi : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, GameStage, testing::ValuesIn(Stages),
