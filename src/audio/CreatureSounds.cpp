@@ -2,6 +2,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "audio/AudioFiles.h"
 #include "core/KeshForm.h"
 #include "play/Player.h"
 
@@ -9,32 +10,32 @@ namespace {
 
 struct TCreatureSound {
   std::uint8_t code;
-  int sound; // index in the sound list
+  TSoundIndex sound;
 };
 
 // Every other code is silent, which is why kinds missing here make no ambient sound.
 constexpr std::array<TCreatureSound, 21> kCreatureSounds{{
-    {0, 14},   // Goblin: "Kobold"
-    {1, 12},   // Werebear: "Bear"
-    {2, 23},   // LargeFrog: "Frogbig"
-    {3, 22},   // SmallFrog: "Frogsmall"
-    {4, 0},    // Wizard: "Magic"
-    {6, 46},   // Rat: "Rathit"
-    {10, 10},  // a jar breaking, RopeTrapRight: "implosion"
-    {16, 44},  // Chainsaw: "Chainsaw"
-    {17, 44},  // CeilingChainsaw: "Chainsaw"
-    {21, 21},  // fire shooters and wall cannons: "Fireball"
-    {25, 25},  // an urn breaking, a frozen monster dying: "klirr"
-    {35, 35},  // floor and rope traps: "Schepper"
-    {36, 27},  // Madbat: "Bat"
-    {50, 16},  // Scaphognathus: "Vogel"
-    {51, 24},  // Killerbee: "Biene"
-    {54, 17},  // Stoney, ambient: "SteinieUP"
-    {55, 18},  // Stoney sinking and rising: "SteinieDown"
-    {62, 40},  // LargeScorpion: "Scorpion"
-    {70, 43},  // Dripper: "Drop"
-    {71, 29},  // MummyShrine: "Rumpel"
-    {255, 38}, // every death: "Splatter"
+    {0, sndGoblin},        // Goblin
+    {1, sndBear},          // Werebear
+    {2, sndFrogBig},       // LargeFrog
+    {3, sndFrogSmall},     // SmallFrog
+    {4, sndMagic},         // Wizard
+    {6, sndRatHit},        // Rat
+    {10, sndImplosion},    // a jar breaking; RopeTrapRight
+    {16, sndChainsaw},     // Chainsaw
+    {17, sndChainsaw},     // CeilingChainsaw
+    {21, sndFireball},     // fire shooters and wall cannons
+    {25, sndShatter},      // an urn breaking; a frozen monster dying
+    {35, sndClang},        // floor and rope traps
+    {36, sndBat},          // Madbat
+    {50, sndBird},         // Scaphognathus
+    {51, sndBee},          // Killerbee
+    {54, sndStoneUp},      // Stoney, ambient
+    {55, sndStoneDown},    // Stoney sinking and rising
+    {62, sndScorpion},     // LargeScorpion
+    {70, sndDrop},         // Dripper
+    {71, sndRumble},       // MummyShrine
+    {255, sndSplatter},    // every death
 }};
 
 // Sounds this far from the listener on either axis, in pixels, are not heard at all.
