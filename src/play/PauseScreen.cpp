@@ -1,5 +1,22 @@
-// Pause (GameState 22): the stage stands still while the view swings.
+// Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause is pressed again.
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::PauseScreen() {}
+void TKeshForm::PauseScreen() {
+  KeshInput.Update();
+  if (KeshInput.Keyboard.InputPressed & (1u << 10)) {
+    const auto tint = static_cast<std::uint8_t>(S.Brightness + 155);
+    KeshScreen.Red = KeshScreen.Green = KeshScreen.Blue = tint;
+    KeshScreen.Rotation = 0;
+    S.GameState = 1;
+    KeshInput.Keyboard.InputPressed = 0;
+    return;
+  }
+  if (!S.Player) return;
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  KeshScreen.Rotation = static_cast<float>(S.Pulse - 25);
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+  DrawFrozenStage();
+  KeshBMPfont.TextOutEx(280, 50, bmAlphaAdd, "PAUSE", clWhite, 3, S.Pulse / 10.0f + 2);
+  KeshScreen.EndScene();
+}

@@ -1,11 +1,134 @@
-// The player sprite: a placeholder with no behaviour of its own, so stages can create their player until the play rules land.
+// The player sprite: its creation at the stage start, its picture of each frame, drawing and collisions.
 #include "play/Player.h"
 
-TPlayer::TPlayer(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) { Name = "player"; }
+#include <cmath>
 
-void TPlayer::DoDraw() { DrawSelf(); }
+#include "core/KeshForm.h"
 
-void TPlayer::DoCollision(TSprite& other, TPointF contact) {
-  (void)other;
-  (void)contact;
+TPlayer::TPlayer(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {
+  Name = "player";
+}
+
+void TKeshForm::CreatePlayer() {
+  TPlayer* p = Keshsprite.Create<TPlayer>(0, *this);
+  p->ImageList = &ImageListMan;
+  p->ImageIndex = 0;
+  p->Collisioned = true;
+  p->PixelCheck = true;
+  p->Width = p->Height = 80;
+  p->X = p->Y = 260;
+  p->DoorTimer = 26;
+  p->Facing = TPlayer::dirLeft;
+  p->Action = TPlayer::acStand;
+  p->Bullets = 18;
+  p->Rockets = 7;
+  p->Energy = 11;
+  p->StepLimit = p->StepCount = 19;
+  p->PosX = 80 * StartCellX - 260;
+  p->PosY = 80 * StartCellY - 260;
+  p->Score = S.CarriedScore;
+  S.Player = p;
+}
+
+void TKeshForm::draw_player() {
+  if (S.Player) S.Player->ChoosePicture();
+}
+
+void TPlayer::ChoosePicture() {
+  if (form_.S.GameState == 5) return;
+
+  struct TTint { std::uint8_t r, g, b, a; };
+  const TTint tint = HurtTimer > 0     ? TTint{255, 25, 25, 155}
+                     : ShieldTimer > 0  ? TTint{25, 255, 255, 155}
+                     : DestroyTimer > 0 ? TTint{25, 255, 25, 155}
+                     : FreezeTimer > 0  ? TTint{75, 75, 255, 205}
+                                        : TTint{255, 255, 255, 255};
+  Red = tint.r;
+  Green = tint.g;
+  Blue = tint.b;
+  Alpha = tint.a;
+
+  Y = JumpHeight <= 0 ? 260.0f : static_cast<float>(260 - std::lround(110 * std::sin(JumpHeight / 80.0)));
+
+  int image = ImageIndex;
+  int pattern = Pattern();
+  if (NoAmmoTimer > 0) {
+    image = 13;
+    pattern = 7 - NoAmmoTimer % 8;
+  } else if (DoorTimer >= 1 && DoorTimer <= 26) {
+    image = 15;
+    if (DoorTimer >= 10 && DoorTimer <= 17) pattern = 17 - DoorTimer;
+    if (DoorTimer >= 18) pattern = 7;
+  } else if (DoorTimer >= 101 && DoorTimer <= 126) {
+    image = 14;
+    if (DoorTimer >= 110 && DoorTimer <= 117) pattern = 117 - DoorTimer;
+    if (DoorTimer >= 118) pattern = 0;
+  } else if (JumpHeight > 0) {
+    image = 6;
+    pattern = JumpHeight / 4;
+  } else {
+    const int q = (80 - ActionTimer) / 5;
+    switch (Action) {
+    case acLoadBazooka: image = q < 8 ? 9 : 10; pattern = q < 8 ? q : q - 8; break;
+    case acRecoil: image = q < 8 ? 10 : 9; pattern = q < 8 ? 7 - q : 15 - q; break;
+    case acAim: image = 11; pattern = 0; break;
+    case acReload: image = 5; pattern = (80 - ActionTimer) / 10; break;
+    case acRifleRaised: image = 4; pattern = 7 - ActionTimer / 5; break;
+    case acStand: image = HurtTimer > 10 ? 8 : 2; pattern = 0; break;
+    case acLeapOnRope:
+    case acStepOffRope: image = 7; pattern = 6 - ActionTimer / 5; break;
+    case acDuck: image = 1; pattern = 0; break;
+    case acRope:
+      image = 3;
+      if (Facing == dirUp) pattern = AnimFrame;
+      if (Facing == dirDown) pattern = 7 - AnimFrame;
+      break;
+    case acTurn: image = 15; pattern = 7; break;
+    default: image = 0; pattern = AnimFrame; break; // jumping, walking, in a door
+    }
+  }
+  ImageIndex = image;
+  AnimPos = static_cast<float>(pattern);
+}
+
+void TPlayer::DrawWithShadow(float dy) {
+  TImageListItem& item = ImageList->Item(ImageIndex);
+  item.DrawEx(X + 8, Y + dy - 4, Pattern(), bmNormal, false, OmegaColor(0, 0, 0, 110), ScaleX, ScaleY, Angle,
+              0.5f, 0.5f, MirrorX, MirrorY);
+  item.DrawEx(X, Y + dy, Pattern(), bmNormal, false, OmegaColor(Red, Green, Blue, Alpha), ScaleX, ScaleY,
+              Angle, 0.5f, 0.5f, MirrorX, MirrorY);
+}
+
+void TPlayer::DoDraw() {
+  TKeshState& s = form_.S;
+  form_.KeshScreen.SetBlendMode(bmNormal);
+  if (AlignedAcross()) form_.ShowPrompt(CellX(), CellY());
+
+  if (s.GameState == 5) {
+    // Dead: the death animation, the body sinking into free space below.
+    const auto advance = [](int p) { return p >= 7 ? 0 : p + 1; };
+    int p = ActionTimer;
+    int sink = StunTimer;
+    if (sink < 74) {
+      if (s.AnimPhase == 0) p = advance(p);
+      ++sink;
+    }
+    if (AlignedAcross() && form_.IsFree(CellX(), CellY() + 1)) {
+      ++PosY;
+      if (sink > 73 && s.AnimPhase == 0) p = advance(p);
+    }
+    ActionTimer = static_cast<std::uint8_t>(p);
+    StunTimer = static_cast<std::uint8_t>(sink);
+    ImageIndex = 12;
+    AnimPos = static_cast<float>(p);
+    s.ScrollY = PosY;
+    DrawWithShadow(static_cast<float>(sink / 2));
+    return;
+  }
+  // Out of sight inside the walls between two doors, and behind a door leaf.
+  if ((Action == acDoorJourney && DoorTimer == 0) || (DoorTimer >= 18 && DoorTimer <= 26) ||
+      (DoorTimer >= 101 && DoorTimer <= 109))
+    return;
+  UpdateMirror();
+  DrawWithShadow(0);
 }

@@ -38,10 +38,34 @@ public:
     acJumpUp = 6, acJumpDown = 7, acLeapOnRope = 8, acStepOffRope = 9, acDuck = 10, acWalk = 11,
     acRope = 12, acDoorJourney = 13, acTurn = 14
   };
+  // Facing codes, shared with monsters and shots.
+  enum : std::uint8_t { dirUp = 0, dirDown = 1, dirRight = 2, dirLeft = 3 };
+
+  // The player's cell and whether it stands exactly on a cell boundary.
+  int CellX() const { return (PosX + 260) / 80; }
+  int CellY() const { return (PosY + 260) / 80; }
+  bool AlignedAcross() const { return (PosX + 260) % 80 == 0; }
+  bool AlignedUpDown() const { return (PosY + 260) % 80 == 0; }
+  bool BetweenMoves() const { return StepCount == StepLimit; }
+
+  // The rules the game frame runs, in the order it runs them.
+  void RunTimers();          // door counter, turn, landed jump, stun, empty-weapon gesture
+  void RunRopeMoves();       // the leap onto a rope and the step off one count down
+  void RunWeapons();         // rifle shot delay and reload, bazooka loading and recoil
+  void RunMove();            // a new action or move between moves, else one step of the move
+  void UpdateMirror() { MirrorX = Facing == dirRight || RopeSide == 1; }
+
+  // Chooses tint, height and picture for this frame.
+  void ChoosePicture();
 
   void DoDraw() override;
-  void DoCollision(TSprite& other, TPointF contact) override;
 
 private:
+  void StartMoveBetweenMoves();
+  void AdvanceMove();
+  void WalkSideways(bool left);
+  void PlayClimbSound(int sound);
+  // The sprite's image twice, a shadow and then itself, dy pixels below its position.
+  void DrawWithShadow(float dy);
   TKeshForm& form_;
 };

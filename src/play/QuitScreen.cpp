@@ -1,5 +1,26 @@
-// The quit confirmation during play (GameState 23).
+// The quit question (GameState 23): the Quit key ends the game through game over, any other key plays on.
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::QuitScreen() {}
+void TKeshForm::QuitScreen() {
+  KeshInput.Update();
+  TInputDevice& keyboard = KeshInput.Keyboard;
+  if (keyboard.InputPressed & (1u << 6)) {
+    EnterGameOver(500, true);
+    return;
+  }
+  if (keyboard.InputPressed != 0) {
+    keyboard.InputPressed = 0;
+    keyboard.InputState = 0;
+    S.GameState = 1;
+  }
+  if (!S.Player) return;
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+  DrawFrozenStage();
+  const TColor yellow = OmegaColor(255, 255, 55, 255);
+  KeshBMPfont.TextOutEx(120, 50, bmAlphaAdd, "REALLY QUIT???", yellow, 2, 2);
+  KeshBMPfont.TextOutEx(80, 100, bmAlphaAdd, "PRESS ESC TO QUIT", yellow, 2, 2);
+  KeshBMPfont.TextOutEx(30, 150, bmAlphaAdd, "ANY OTHER KEY CONTINUE", yellow, 2, 2);
+  KeshScreen.EndScene();
+}

@@ -1,5 +1,175 @@
-// The running stage (GameState 1, and 15 for demo playback): one game frame per tick.
-#include "core/KeshForm.h"
+// The running stage (GameState 1, and 15 for demo playback): one game frame per tick, then the whole scene.
+#include <algorithm>
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::RunGameScreen() {}
+#include "core/KeshForm.h"
+#include "play/Player.h"
+
+namespace {
+// Logical input bits of play.
+enum : std::uint32_t {
+  inUp = 1u << 0, inDown = 1u << 1, inLeft = 1u << 2, inRight = 1u << 3, inFire = 1u << 4,
+  inFire2 = 1u << 5, inQuit = 1u << 6, inPause = 1u << 10
+};
+
+// The aura particle each drink emits while it works, in the order the timers are counted down.
+struct TDrinkAura {
+  std::int32_t TPlayer::*timer;
+  int particleKind;
+};
+constexpr TDrinkAura kDrinkAuras[] = {
+    {&TPlayer::ShieldTimer, 70}, {&TPlayer::DestroyTimer, 69},
+    {&TPlayer::FreezeTimer, 71}, {&TPlayer::BonusTimer, 72},
+};
+
+// A demo frame beyond the recorded ones reads the last entry.
+constexpr std::size_t RecordIndex(std::int32_t frame) {
+  return static_cast<std::size_t>(std::clamp(frame, 0, 3000));
+}
+} // namespace
+
+std::uint32_t TKeshForm::PlayInput() const {
+  if (S.GameState == 15) return DemoInput[RecordIndex(S.DemoFrame)];
+  return S.JoystickMode ? KeshInput.Joystick.InputState : KeshInput.Keyboard.InputState;
+}
+bool TKeshForm::UpHeld() const { return (PlayInput() & inUp) != 0; }
+bool TKeshForm::DownHeld() const { return (PlayInput() & inDown) != 0; }
+bool TKeshForm::LeftHeld() const { return (PlayInput() & inLeft) != 0; }
+bool TKeshForm::RightHeld() const { return (PlayInput() & inRight) != 0; }
+bool TKeshForm::FireHeld() const { return (PlayInput() & inFire) != 0; }
+bool TKeshForm::Fire2Held() const { return (PlayInput() & inFire2) != 0; }
+bool TKeshForm::NothingHeld() const { return PlayInput() == 0; }
+
+void TKeshForm::RunGameScreen() {
+  if (!S.Player) return;
+  TPlayer& p = *S.Player;
+
+  if (++S.ScreenTimer % 7000 == 0) PlayMusic(true);
+  if (p.Action != TPlayer::acDoorJourney && p.StunTimer == 0 && p.DoorTimer == 0 && p.NoAmmoTimer == 0)
+    ++S.DemoFrame;
+
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  if (S.QuakeTimer > 0) {
+    --S.QuakeTimer;
+    KeshScreen.Rotation = static_cast<float>(Random(7) - 3);
+    if (S.QuakeTimer == 0) KeshScreen.Rotation = 0;
+  }
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+
+  GameFrame();
+
+  // The player may have died in the frame, but stays allocated until game over ends.
+  S.ScrollX = p.PosX;
+  S.ScrollY = p.PosY;
+
+  if (S.GameState == 15 || (S.DemoRecording && S.DemoFrame <= 4000)) {
+    const auto& pair = S.RandomTable[RecordIndex(S.DemoFrame)];
+    S.FrameRandom = pair.first;
+    S.FrameLot = pair.second;
+  } else {
+    S.FrameRandom = Random(255);
+    S.FrameLot = Random(4);
+  }
+
+  Keshsprite.Move(1.0f);
+
+  DrawBackgroundLayer(S.ScrollX, S.ScrollY);
+  DrawShadowLayer(S.ScrollX, S.ScrollY);
+  DrawMiddleLayer(S.ScrollX, S.ScrollY);
+  draw_player();
+  SpriteStep();
+  DrawTorchFlames(S.ScrollX, S.ScrollY);
+  DrawFrontLayer(S.ScrollX, S.ScrollY);
+  DrawHud(p.Energy, p.Bullets, p.PosY, p.Rockets);
+  DrawScoreAndKeys(OmegaColor(55, 55, 55, 110), bmAdd, true);
+
+  if (S.GameState == 15 && S.FrameCounter % 40 < 25)
+    KeshBMPfont.TextOutEx(250, 50, bmAlphaAdd, "DEMO-MODE", OmegaColor(255, 255, 125, 155), 2, 2);
+
+  if (S.ScreenTimer < 450) DrawStageTitle(S.NextEnvironment, S.NextStageIndex);
+  KeshScreen.EndScene();
+}
+
+void TKeshForm::GameFrame() {
+  TPlayer& p = *S.Player;
+
+  // 1. Now and then a map item for a player lost in the stage for a long time.
+  if (S.ScreenTimer > 30000 && S.FrameRandom == 0 && S.ScreenTimer % 100 == 0) {
+    const int c = p.CellX(), r = p.CellY();
+    const auto offersRoom = [this, r](int x) {
+      return TileGrid.InRange(x, r, INT32_MIN + 1, 9) && TileGrid.InRange(x, r + 1, 100, 108);
+    };
+    if (offersRoom(c - 1))
+      CreateItem((c - 1) * 80, 80 * r - 30, 15);
+    else if (offersRoom(c + 1))
+      CreateItem((c + 1) * 80, 80 * r - 30, 15);
+  }
+
+  KeshInput.Update();
+
+  if (S.GameState == 15 &&
+      (KeshInput.Keyboard.InputState != 0 || (S.JoystickMode && KeshInput.Joystick.InputState != 0))) {
+    EnterGameOver(500, false);
+    return;
+  }
+  if (S.GameState == 5) return;
+  if ((KeshInput.Keyboard.InputPressed & inPause) && S.GameState == 1) S.GameState = 22;
+
+  p.RunTimers();
+
+  if (!S.DemoRecording && S.GameState == 15 && S.DemoFrame >= S.DemoLength) {
+    EnterGameOver(495, false);
+    return;
+  }
+  if (p.StunTimer > 0 || p.NoAmmoTimer > 0 || p.DoorTimer > 0) return;
+
+  p.RunRopeMoves();
+
+  if (S.AnimPhase % 2 == 0) {
+    if (p.HurtTimer > 0) --p.HurtTimer;
+    for (const TDrinkAura& aura : kDrinkAuras) {
+      std::int32_t& timer = p.*aura.timer;
+      if (timer <= 0) continue;
+      --timer;
+      if (S.AnimPhase != 0) continue;
+      const int phaseRange = Random(3);
+      const int speedY = Random(7) - 5;
+      const int speedX = Random(7) - 3;
+      SpawnParticle(aura.particleKind, 20, phaseRange, false, 0.1f, 0.1f, 100, 7, 0, 20,
+                    static_cast<float>(speedY), static_cast<float>(speedX), 300, 300);
+    }
+  }
+
+  S.PlayerDeltaX = 0;
+  S.PlayerDeltaY = 0;
+
+  if ((KeshInput.Keyboard.InputPressed & inQuit) && S.GameState == 1) {
+    KeshInput.Keyboard.InputPressed = 0;
+    KeshInput.Keyboard.InputState = 0;
+    S.GameState = 23;
+    return;
+  }
+
+  p.RunWeapons();
+
+  if (p.Action == TPlayer::acDoorJourney && p.DoorTimer == 0) {
+    TravelThroughDoor();
+    if (p.Action == TPlayer::acDoorJourney) return;
+  }
+
+  p.RunMove();
+  CellUnderPlayer();
+  p.UpdateMirror();
+}
+
+void TKeshForm::StageDone() {
+  S.CarriedScore = S.Player->Score;
+  S.ScreenTimer = 300;
+  S.NextStageIndex = static_cast<std::uint8_t>(S.StageIndex + 1);
+  if (S.NextStageIndex > 4) {
+    S.NextStageIndex = 0;
+    S.NextEnvironment = static_cast<std::uint8_t>(S.Environment + 1);
+  }
+  RemoveFloatingTexts();
+  S.GameState = 2;
+}
