@@ -1,12 +1,15 @@
 // TKeshForm, the composition root: owns every engine component and the shared state; its
 // member functions are the screen handlers and game rules, defined in their subsystem folders.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/KeshRandom.h"
@@ -177,6 +180,39 @@ public:
   static std::string ZeroPad(const std::string& text, int width);
 
   // ---- Play (src/play) ----
+  // The running stage: the frame around the game logic, the logic itself, and the exit.
+  void GameFrame();
+  void StageDone();
+  // Where a map item is offered to a player lost in the stage this frame (world position), if anywhere.
+  std::optional<std::pair<std::int32_t, std::int32_t>> HelpMapPlace() const;
+  // Play input of this frame: the recorded demo input in GameState 15, else the joystick
+  // (JoystickMode) or the keyboard; GameFrame polls once per frame, these only read.
+  std::uint32_t PlayInput() const;
+  bool UpHeld() const;
+  bool DownHeld() const;
+  bool LeftHeld() const;
+  bool RightHeld() const;
+  bool FireHeld() const;
+  bool Fire2Held() const;
+  bool NothingHeld() const;
+  // The player's tint, height and picture for this frame; nothing in GameState 5.
+  void draw_player();
+  // Cells that act: the prompt line of the player's cell, Up on doors, the exit and switches,
+  // the journey between two doors, and what the cell under the player does.
+  void ShowPrompt(int x, int y);
+  const char* PromptFor(std::int32_t cell) const;
+  void UpOnCell();
+  void TravelThroughDoor();
+  void CellUnderPlayer();
+  // Score digits and key slots over the HUD; the frozen stage behind pause and the quit question.
+  void DrawScoreAndKeys(TColor slotColor, int slotBlend, bool slotAdditive);
+  void DrawFrozenStage();
+  // Ends play into game over (GameState 5) with the screen's timer start and, if asked, the death sound.
+  void EnterGameOver(int timer, bool sound);
+  static std::string StageTitle(int environment, int stageIndex);
+  void DrawStageTitle(int environment, int stageIndex);
+  // Which spoken sequence follows a completed environment: 1 after odd, 2 after even, 3 after the last.
+  std::int32_t EndSequenceKind = 0;
 
   // ---- Creatures (src/creatures) ----
   // Factories: a kind code that names nothing creates nothing.
@@ -191,8 +227,14 @@ public:
   TText* CreateCreditLine(const std::string& text, float x, float y, float speedX, float speedY);
   TText* CreateDriftingLine(const std::string& text, float targetX, float targetY);
   void RemoveFloatingTexts();
+  // A shot of kind 0..3 travelling in direction 2 or 3 from screen point (x, y).
+  void CreateShot(std::uint8_t kind, std::uint8_t direction, float x, float y);
 
   // ---- Demo (src/demo) ----
+  // The recorded keyboard input of every demo frame; play reads it in GameState 15.
+  std::array<std::uint32_t, 3001> DemoInput{};
+  // Starts the spoken sequence of kind EndSequenceKind (GameState 24).
+  void StartSequence();
 
   // ---- Scores (src/scores) ----
   void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on

@@ -41,10 +41,11 @@ const char* TKeshForm::PromptFor(std::int32_t cell) const {
 void TKeshForm::ShowPrompt(int x, int y) {
   if (S.Player->Action == TPlayer::acDoorJourney) return;
   const std::int32_t v = TileGrid.At(x, y);
+  TSoundListItem& fire = Keshsound.SoundList.at(sndFire);
   if (v == cellTorch) {
-    if (!SoundPlaying(sndFire)) play_wav(sndFire);
-  } else if (SoundPlaying(sndFire)) {
-    StopSound(sndFire);
+    if (!fire.IsPlaying()) play_wav(sndFire);
+  } else if (fire.IsPlaying()) {
+    fire.Stop();
   }
   if (S.FrameCounter % 25 >= 15) return; // blinks: shown 15 frames in 25
   if (const char* text = PromptFor(v))
@@ -97,8 +98,12 @@ void TKeshForm::TravelThroughDoor() {
   TPlayer& p = *S.Player;
   // Footsteps in the dark.
   if (Random(10) == 0) {
-    const int x = Random(6) - 3, y = Random(6) - 3, z = Random(6) - 3;
-    PlaySoundAt(sndClick, x, y, z, S.SoundVolume);
+    TSoundListItem& click = Keshsound.SoundList.at(sndClick);
+    click.SoundPositionX = static_cast<float>(Random(6) - 3);
+    click.SoundPositionY = static_cast<float>(Random(6) - 3);
+    click.SoundPositionZ = static_cast<float>(Random(6) - 3);
+    click.Volume = S.SoundVolume;
+    click.Play();
   }
   // First across, then up or down, straight through the walls.
   int c = p.CellX(), r = p.CellY();
@@ -128,7 +133,8 @@ void TKeshForm::TravelThroughDoor() {
 void TKeshForm::CellUnderPlayer() {
   TPlayer& p = *S.Player;
   const int c = p.CellX(), r = p.CellY();
-  if (TileGrid.Holds(c, r, cellTorch) && p.AlignedAcross() && !SoundPlaying(sndFire)) play_wav(sndFire);
+  if (TileGrid.Holds(c, r, cellTorch) && p.AlignedAcross() && !Keshsound.SoundList.at(sndFire).IsPlaying())
+    play_wav(sndFire);
 
   for (const TSarcophagus& sarcophagus : kSarcophagi) {
     if (!TileGrid.Holds(c, r, sarcophagus.cell)) continue;

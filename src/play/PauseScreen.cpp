@@ -1,9 +1,10 @@
 // Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause is pressed again.
 #include "core/KeshForm.h"
+#include "play/PlayInput.h"
 
 void TKeshForm::PauseScreen() {
   KeshInput.Update();
-  if (KeshInput.Keyboard.InputPressed & (1u << 10)) {
+  if (KeshInput.Keyboard.InputPressed & inPause) {
     const auto tint = static_cast<std::uint8_t>(S.Brightness + 155);
     KeshScreen.Red = KeshScreen.Green = KeshScreen.Blue = tint;
     KeshScreen.Rotation = 0;

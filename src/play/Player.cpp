@@ -1,4 +1,4 @@
-// The player sprite: its creation at the stage start, its picture of each frame, drawing and collisions.
+// The player sprite: its picture of each frame and its drawing, the death animation included.
 #include "play/Player.h"
 
 #include <cmath>
@@ -7,27 +7,6 @@
 
 TPlayer::TPlayer(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {
   Name = "player";
-}
-
-void TKeshForm::CreatePlayer() {
-  TPlayer* p = Keshsprite.Create<TPlayer>(0, *this);
-  p->ImageList = &ImageListMan;
-  p->ImageIndex = 0;
-  p->Collisioned = true;
-  p->PixelCheck = true;
-  p->Width = p->Height = 80;
-  p->X = p->Y = 260;
-  p->DoorTimer = 26;
-  p->Facing = TPlayer::dirLeft;
-  p->Action = TPlayer::acStand;
-  p->Bullets = 18;
-  p->Rockets = 7;
-  p->Energy = 11;
-  p->StepLimit = p->StepCount = 19;
-  p->PosX = 80 * StartCellX - 260;
-  p->PosY = 80 * StartCellY - 260;
-  p->Score = S.CarriedScore;
-  S.Player = p;
 }
 
 void TKeshForm::draw_player() {

@@ -94,8 +94,12 @@ void TPlayer::AdvanceMove() {
 }
 
 void TPlayer::PlayClimbSound(int sound) {
-  form_.PlaySoundAt(sound, 0, 0, 0, ClimbStepToggle ? form_.S.SoundVolume : form_.S.SoundVolume / 2);
+  // Every other step of the climb at half volume.
+  TSoundListItem& item = form_.Keshsound.SoundList.at(static_cast<std::size_t>(sound));
+  item.SoundPositionX = item.SoundPositionY = item.SoundPositionZ = 0;
+  item.Volume = ClimbStepToggle ? form_.S.SoundVolume : form_.S.SoundVolume / 2;
   ClimbStepToggle = !ClimbStepToggle;
+  item.Play();
 }
 
 void TPlayer::StartMoveBetweenMoves() {

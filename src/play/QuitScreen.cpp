@@ -1,10 +1,11 @@
 // The quit question (GameState 23): the Quit key ends the game through game over, any other key plays on.
 #include "core/KeshForm.h"
+#include "play/PlayInput.h"
 
 void TKeshForm::QuitScreen() {
   KeshInput.Update();
   TInputDevice& keyboard = KeshInput.Keyboard;
-  if (keyboard.InputPressed & (1u << 6)) {
+  if (keyboard.InputPressed & inQuit) {
     EnterGameOver(500, true);
     return;
   }

@@ -1,16 +1,13 @@
 // The running stage (GameState 1, and 15 for demo playback): one game frame per tick, then the whole scene.
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "core/KeshForm.h"
 #include "play/Player.h"
+#include "play/PlayInput.h"
 
 namespace {
-// Logical input bits of play.
-enum : std::uint32_t {
-  inUp = 1u << 0, inDown = 1u << 1, inLeft = 1u << 2, inRight = 1u << 3, inFire = 1u << 4,
-  inFire2 = 1u << 5, inQuit = 1u << 6, inPause = 1u << 10
-};
-
 // The aura particle each drink emits while it works, in the order the timers are counted down.
 struct TDrinkAura {
   std::int32_t TPlayer::*timer;
@@ -90,20 +87,25 @@ void TKeshForm::RunGameScreen() {
   KeshScreen.EndScene();
 }
 
+std::optional<std::pair<std::int32_t, std::int32_t>> TKeshForm::HelpMapPlace() const {
+  // Now and then a map item for a player lost in the stage for a long time.
+  if (S.ScreenTimer <= 30000 || S.FrameRandom != 0 || S.ScreenTimer % 100 != 0) return std::nullopt;
+  const TPlayer& p = *S.Player;
+  const int c = p.CellX(), r = p.CellY();
+  // A free cell beside the player with a plain wall under it.
+  const auto room = [this, r](int x) {
+    const std::int32_t v = TileGrid.At(x, r);
+    return v != CellOutside && v < 10 && TileGrid.InRange(x, r + 1, 100, 108);
+  };
+  for (const int x : {c - 1, c + 1})
+    if (room(x)) return std::make_pair(x * 80, 80 * r - 30);
+  return std::nullopt;
+}
+
 void TKeshForm::GameFrame() {
   TPlayer& p = *S.Player;
 
-  // 1. Now and then a map item for a player lost in the stage for a long time.
-  if (S.ScreenTimer > 30000 && S.FrameRandom == 0 && S.ScreenTimer % 100 == 0) {
-    const int c = p.CellX(), r = p.CellY();
-    const auto offersRoom = [this, r](int x) {
-      return TileGrid.InRange(x, r, INT32_MIN + 1, 9) && TileGrid.InRange(x, r + 1, 100, 108);
-    };
-    if (offersRoom(c - 1))
-      CreateItem((c - 1) * 80, 80 * r - 30, 15);
-    else if (offersRoom(c + 1))
-      CreateItem((c + 1) * 80, 80 * r - 30, 15);
-  }
+  if (const auto place = HelpMapPlace()) CreateItem(place->first, place->second, 15);
 
   KeshInput.Update();
 
