@@ -182,7 +182,8 @@ void TPlayer::StartMoveBetweenMoves() {
       s.PlayerDeltaX = 0;
       s.PlayerDeltaY = 2;
       PlayClimbSound(sndClimbUp);
-      if (RopeSide == 2) RopeSide = LastFacing == dirLeft ? 0 : LastFacing == dirRight ? 1 : RopeSide;
+      if (RopeSide == 2 && LastFacing == dirLeft) RopeSide = 0;
+      if (RopeSide == 2 && LastFacing == dirRight) RopeSide = 1;
     } else if (f.DownHeld() && f.IsRope(c(), r() + 1)) {
       Action = acRope;
       StunTimer = 1;
@@ -195,7 +196,8 @@ void TPlayer::StartMoveBetweenMoves() {
     }
     if (f.DownHeld() && Action == acRope && !f.IsFree(c(), r() + 1)) {
       Action = acStand;
-      Facing = RopeSide == 0 ? dirLeft : RopeSide == 1 ? dirRight : Facing;
+      if (RopeSide == 0) Facing = dirLeft;
+      if (RopeSide == 1) Facing = dirRight;
       LastFacing = Facing;
       RopeSide = 2;
     }

@@ -146,6 +146,18 @@ void TPlayHarness::Press(std::uint32_t bits, int frames) {
   Hold(0);
 }
 
+bool TPlayHarness::WalkTo(int x, int maxFrames) {
+  TPlayer& p = P();
+  Hold(x < p.CellX() || (x == p.CellX() && !p.AlignedAcross()) ? inLeft : inRight);
+  for (int i = 0; i < maxFrames; ++i) {
+    Tick();
+    if (p.CellX() == x && p.AlignedAcross() && p.BetweenMoves() && p.Action != TPlayer::acTurn) break;
+  }
+  Hold(0);
+  Tick(); // the walk ends
+  return p.CellX() == x && p.AlignedAcross();
+}
+
 std::vector<int> TPlayHarness::Sounds() const {
   std::vector<int> played;
   for (const TAudioEvent& e : audio->Events()) {

@@ -55,6 +55,9 @@ public:
   void Tick(int frames = 1);
   // Ticks with the bits held, then releases them.
   void Press(std::uint32_t bits, int frames = 1);
+  // Walks (Left or Right held) until the player stands between moves at the left edge of column x;
+  // false when it does not get there within the frames allowed.
+  bool WalkTo(int x, int maxFrames = 2000);
 
   // Sound-list items played since the last ClearSounds, by index.
   std::vector<int> Sounds() const;
