@@ -1,0 +1,85 @@
+// Game over after the last energy or a confirmed quit: 500 frames with the stage code, then name entry.
+#include <gtest/gtest.h>
+
+#include "PlayHarness.h"
+
+using play_test::FloorStage;
+using play_test::TPlayHarness;
+
+namespace {
+// Runs game over to its end; the frames it lasted.
+int RunGameOver(TPlayHarness& h) {
+  int frames = 0;
+  bool codeShown = false, faded = false;
+  while (h.S.GameState == 5 && frames < 2000) {
+    h.Tick();
+    ++frames;
+    codeShown = codeShown || !h.Texts("STAGECODE: " + h.S.StageCode).empty();
+    for (const TDrawCall& call : h.LastFrame().calls)
+      if (call.kind == TDrawCall::Kind::Fill) faded = true;
+  }
+  EXPECT_TRUE(codeShown);
+  EXPECT_TRUE(faded);
+  return frames;
+}
+} // namespace
+
+TEST(GameOver, TheLastEnergyEndsPlayForFiveHundredFramesThenNameEntry) {
+  TPlayHarness h;
+  TPlayer& p = h.Start(FloorStage(), 3, 0);
+  h.WaitForDoor();
+  p.Score = 4321;
+  h.ClearSounds();
+  // What a monster's hit does with the last heart.
+  p.Energy = 3;
+  h.form->EnterGameOver(500, true);
+  EXPECT_EQ(h.S.GameState, 5);
+  EXPECT_EQ(h.S.PreviousState, 1);
+  EXPECT_TRUE(h.Played(20));
+  h.Tick();
+  EXPECT_FALSE(p.Collisioned);
+  EXPECT_EQ(p.ImageIndex, 12); // the death animation
+  EXPECT_EQ(h.S.StageCode, "820");
+  EXPECT_EQ(RunGameOver(h) + 1, 500);
+  EXPECT_EQ(h.S.GameState, 7);
+  EXPECT_EQ(h.S.ResumeState, 6);
+  EXPECT_EQ(h.S.FinalScore, 4321);
+  EXPECT_EQ(h.S.Player, nullptr);
+  EXPECT_EQ(h.form->Keshsprite.Count(), 0);
+}
+
+TEST(GameOver, QuittingThroughTheQuestionReachesTheSameScreen) {
+  TPlayHarness h;
+  TPlayer& p = h.Start(FloorStage());
+  h.WaitForDoor();
+  p.Score = 99;
+  h.Press(inQuit);
+  ASSERT_EQ(h.S.GameState, 23);
+  h.Tick();
+  EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u);
+  EXPECT_EQ(h.Texts("PRESS ESC TO QUIT").size(), 1u);
+  EXPECT_EQ(h.Texts("ANY OTHER KEY CONTINUE").size(), 1u);
+  h.ClearSounds();
+  h.Press(inQuit);
+  EXPECT_EQ(h.S.GameState, 5);
+  EXPECT_EQ(h.S.PreviousState, 23);
+  EXPECT_TRUE(h.Played(20));
+  EXPECT_EQ(RunGameOver(h), 500);
+  EXPECT_EQ(h.S.GameState, 7);
+  EXPECT_EQ(h.S.FinalScore, 99);
+}
+
+TEST(GameOver, AfterDemoPlaybackTurnsBackToTheMenuWithoutDrawing) {
+  TPlayHarness h;
+  h.Start(FloorStage());
+  h.S.GameState = 15;
+  h.Press(inLeft); // any key ends a demo
+  ASSERT_EQ(h.S.GameState, 5);
+  EXPECT_EQ(h.S.PreviousState, 15);
+  const long presented = h.form->KeshScreen.FramesPresented();
+  h.Tick();
+  EXPECT_EQ(h.form->KeshScreen.FramesPresented(), presented);
+  EXPECT_EQ(h.S.GameState, 12);
+  EXPECT_EQ(h.S.ResumeState, 0);
+  EXPECT_EQ(h.S.Player, nullptr);
+}

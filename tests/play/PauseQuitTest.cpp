@@ -1,0 +1,100 @@
+// Pause and the quit question: the stage stands still behind them; only keyboard keys answer.
+#include <gtest/gtest.h>
+
+#include "PlayHarness.h"
+
+using play_test::FloorStage;
+using play_test::TPlayHarness;
+
+TEST(Pause, FreezesTheStageAndSwingsTheView) {
+  TPlayHarness h;
+  TPlayer& p = h.Start(FloorStage());
+  h.WaitForDoor();
+  p.HasSilverKey = true;
+  h.Hold(inLeft);
+  h.Tick(5);
+  h.Hold(inLeft | inPause);
+  h.Tick(); // the frame of the key still plays
+  ASSERT_EQ(h.S.GameState, 22);
+  const int x = p.PosX, timer = h.S.ScreenTimer, demoFrame = h.S.DemoFrame;
+  for (int i = 0; i < 120; ++i) {
+    h.Tick();
+    ASSERT_EQ(h.S.GameState, 22);
+    EXPECT_EQ(h.LastFrame().rotation, static_cast<float>(h.S.Pulse - 25));
+    EXPECT_EQ(h.Texts("PAUSE").size(), 1u);
+  }
+  EXPECT_EQ(p.PosX, x);
+  EXPECT_EQ(h.S.ScreenTimer, timer);
+  EXPECT_EQ(h.S.DemoFrame, demoFrame);
+  // Both key slots opaque, the silver key over its slot.
+  int slots = 0, silver = 0;
+  for (const TDrawCall& call : h.LastFrame().calls) {
+    if (call.list != h.form->Imagelistmonster.Name() || call.image != 6) continue;
+    if (call.color == OmegaColor(55, 55, 0, 255)) ++slots;
+    if (call.color == clWhite && call.x == 620) ++silver;
+  }
+  EXPECT_EQ(slots, 2);
+  EXPECT_EQ(silver, 1);
+
+  h.S.Brightness = 60;
+  h.Hold(0);
+  h.Tick();
+  const long presented = h.form->KeshScreen.FramesPresented();
+  h.Hold(inPause);
+  h.Tick(); // leaving: this frame is not drawn
+  EXPECT_EQ(h.S.GameState, 1);
+  EXPECT_EQ(h.form->KeshScreen.FramesPresented(), presented);
+  EXPECT_EQ(h.form->KeshScreen.Rotation, 0.0f);
+  EXPECT_EQ(h.form->KeshScreen.Red, 215);
+  EXPECT_EQ(h.form->KeshScreen.Blue, 215);
+  h.Tick(); // a held Pause does not pause again
+  EXPECT_EQ(h.S.GameState, 1);
+}
+
+TEST(Pause, OnlyTheKeyboardEndsIt) {
+  TPlayHarness h;
+  h.Start(FloorStage());
+  h.WaitForDoor();
+  h.S.JoystickMode = true;
+  h.Press(inPause);
+  ASSERT_EQ(h.S.GameState, 22);
+  TJoystickReading stick;
+  stick.present = true;
+  stick.buttons = 0x7f; // every button: bits 4 and up
+  kesh_test::Headless(*h.form).SetJoystick(stick);
+  h.Tick(10);
+  EXPECT_EQ(h.S.GameState, 22);
+  kesh_test::Headless(*h.form).SetJoystick({});
+  h.Press(inPause);
+  EXPECT_EQ(h.S.GameState, 1);
+}
+
+TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
+  TPlayHarness h;
+  TPlayer& p = h.Start(FloorStage());
+  h.WaitForDoor();
+  h.S.JoystickMode = true;
+  h.Press(inQuit);
+  ASSERT_EQ(h.S.GameState, 23);
+  const int x = p.PosX;
+  TJoystickReading stick;
+  stick.present = true;
+  stick.buttons = 0x7f;
+  stick.x = -1000;
+  kesh_test::Headless(*h.form).SetJoystick(stick);
+  h.Tick(10);
+  EXPECT_EQ(h.S.GameState, 23);
+  EXPECT_EQ(p.PosX, x);
+  kesh_test::Headless(*h.form).SetJoystick({});
+  h.Press(inPause); // a key like any other
+  EXPECT_EQ(h.S.GameState, 1);
+  EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u); // the frame of the answer is still drawn
+}
+
+TEST(QuitQuestion, IsIgnoredWhileTheDoorIsOpen) {
+  TPlayHarness h;
+  h.Start(FloorStage());
+  h.Tick(3);
+  h.Press(inQuit);
+  EXPECT_EQ(h.S.GameState, 1);
+}
