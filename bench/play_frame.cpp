@@ -1,0 +1,155 @@
+// One game frame of play on a 32 x 32 stage with 60 monsters, 40 items and 200 particles, drawn headless
+// (recorded draws). Monsters and items are plain sprites of their images until their classes exist.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "core/KeshForm.h"
+#include "engine/HeadlessBackend.h"
+#include "engine/ImageListFile.h"
+#include "engine/RecordingAudio.h"
+#include "play/Player.h"
+
+namespace {
+
+constexpr int kSide = 32;
+
+// Every list gets as many 80 x 80 images of 16 patterns as the game draws from it.
+void FillList(TOmegaImageList& list, int images) {
+  TImageData image;
+  image.name = "bench";
+  image.patternWidth = image.patternHeight = 80;
+  image.patternCount = 16;
+  SheetSize(80, 80, 16, image.width, image.height);
+  image.pixels.assign(static_cast<std::size_t>(image.width) * image.height, OmegaColor(200, 180, 160, 255));
+  for (int i = 0; i < images; ++i) list.Add(image);
+  list.UploadAll();
+}
+
+void WriteI32(std::ofstream& out, std::int32_t v) {
+  for (int i = 0; i < 4; ++i) out.put(static_cast<char>((static_cast<std::uint32_t>(v) >> (8 * i)) & 255));
+}
+
+// A full stage: border walls, a floor every third row with ropes between them, torches, jars and statues.
+void WriteStage(const std::string& base) {
+  std::vector<std::int32_t> tiles(101 * 101, 0);
+  const auto set = [&tiles](int x, int y, std::int32_t v) { tiles[static_cast<std::size_t>(x * 101 + y)] = v; };
+  for (int i = 0; i < kSide; ++i) {
+    set(i, 0, 100);
+    set(i, kSide - 1, 100);
+    set(0, i, 100);
+    set(kSide - 1, i, 100);
+  }
+  for (int y = 3; y < kSide - 1; y += 3)
+    for (int x = 1; x < kSide - 1; ++x) set(x, y, x % 7 == 3 ? 80 : 100);
+  for (int y = 1; y < kSide - 1; ++y)
+    for (int x = 1; x < kSide - 1; ++x) {
+      if (tiles[static_cast<std::size_t>(x * 101 + y)] != 0) continue;
+      if (x % 7 == 3) set(x, y, 80);
+      else if ((x + y) % 9 == 0) set(x, y, 79);
+      else if ((x * y) % 11 == 0) set(x, y, 300);
+      else if ((x + 2 * y) % 13 == 0) set(x, y, 310);
+    }
+  set(10, 2, 91);
+  std::filesystem::create_directories(std::filesystem::path(base).parent_path());
+  std::ofstream lab(base + ".lab", std::ios::binary), fro(base + ".fro", std::ios::binary),
+      dor(base + ".dor", std::ios::binary);
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    WriteI32(lab, tiles[i]);
+    WriteI32(fro, static_cast<std::int32_t>(i % 5 == 0 ? 10 + i % 16 : 0));
+  }
+  for (int i = 0; i < 31 * 3; ++i) WriteI32(dor, 0);
+}
+
+// A silent sound list on the recording backend: the frame plays its sounds without a device.
+void SilentSounds(TKeshForm& form, const std::string& folder) {
+  const std::string file = folder + "silence.wav";
+  {
+    std::ofstream out(file, std::ios::binary);
+    const std::uint32_t samples = 11025;
+    const auto u32 = [&out](std::uint32_t v) { WriteI32(out, static_cast<std::int32_t>(v)); };
+    const auto u16 = [&out](std::uint16_t v) { out.put(static_cast<char>(v & 255)).put(static_cast<char>(v >> 8)); };
+    out << "RIFF";
+    u32(36 + samples);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(11025);
+    u32(11025);
+    u16(1);
+    u16(8);
+    out << "data";
+    u32(samples);
+    for (std::uint32_t i = 0; i < samples; ++i) out.put(static_cast<char>(128));
+  }
+  form.KeshAudio = std::make_unique<TRecordingAudio>();
+  form.Keshsound.Initialize(*form.KeshAudio);
+  form.Keshsound.AddAudioPath({"0", apt3D, true, 64});
+  for (int i = 0; i < 49; ++i) form.Keshsound.Add("sound", file).Load();
+}
+
+void SpawnStandIn(TKeshForm& form, const char* name, int image, int i) {
+  TSprite* s = form.Keshsprite.Create<TSprite>(0);
+  s->Name = name;
+  s->ImageList = &form.Imagelistmonster;
+  s->ImageIndex = image;
+  s->X = static_cast<float>((i * 97) % 600);
+  s->Y = static_cast<float>((i * 61) % 560);
+  s->Collisioned = true;
+}
+
+void BM_PlayFrame(benchmark::State& state) {
+  std::string folder = (std::filesystem::temp_directory_path() / "kesh-bench-XXXXXX").string();
+  if (mkdtemp(folder.data()) == nullptr) throw std::runtime_error("no temporary folder");
+  folder += "/";
+  WriteStage(folder + "Level/Kesh_51");
+
+  TKeshForm form(std::make_unique<THeadlessBackend>());
+  form.KeshScreen.Initialize();
+  form.S.ProgramFolder = form.DataFolder = folder;
+  form.AllowMirror = false;
+  SilentSounds(form, folder);
+  FillList(form.Imagelistwall, 19);
+  FillList(form.ImageListMan, 16);
+  FillList(form.Imagelistmonster, 73);
+  FillList(form.Imagelistvorder, 12);
+  FillList(form.ImageListInterface, 9);
+  FillList(form.ImageListFont, 3);
+  form.KeshBMPfont.Bind(&form.ImageListFont, 0, "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 ", "KeshBMPfont");
+  form.ScoreFont.Bind(&form.ImageListFont, 1, "0123456789", "ScoreFont");
+
+  form.NewGame();
+  form.S.NextEnvironment = 4;
+  form.StartStage();
+  if (!form.S.Player) throw std::runtime_error("the bench stage did not start");
+  for (int i = 0; i < 60; ++i) SpawnStandIn(form, "monster", i % 40, i);
+  for (int i = 0; i < 40; ++i) SpawnStandIn(form, "item", 40 + i % 20, i + 60);
+  form.S.GameState = 1;
+  form.S.ScreenTimer = 0;
+  form.S.Player->DoorTimer = 0; // free to act: the whole game frame runs
+
+  const auto topUpParticles = [&form] {
+    while (form.Keshsprite.Count() < 301)
+      form.SpawnParticle(5, 300, 3, false, 0, 0.001f, 150, 1000000, 0, 280, 0, 0, 290, 290);
+  };
+  topUpParticles();
+  for (auto _ : state) {
+    form.KeshTimerTimer();
+    state.PauseTiming();
+    topUpParticles();
+    state.ResumeTiming();
+  }
+  state.counters["draws"] = static_cast<double>(form.KeshScreen.LastFrame().calls.size());
+  state.counters["sprites"] = form.Keshsprite.Count();
+  state.counters["state"] = form.S.GameState;
+  state.counters["frames"] = static_cast<double>(form.KeshScreen.FramesPresented());
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
+
+} // namespace
