@@ -91,6 +91,7 @@ TPlayHarness::TPlayHarness()
   S.ProgramFolder = data.Path();
   form->DataFolder = data.Path();
   form->AllowMirror = false;
+  form->Random.FixSeed(1); // the tests hold for any seed; a fixed one makes a failure repeat
   form->KeshBMPfont.Bind(&form->ImageListFont, 0, kGlyphs, "KeshBMPfont");
   form->ScoreFont.Bind(&form->ImageListFont, 1, kGlyphs, "ScoreFont");
   for (const TBitKey& key : kBitKeys) form->KeshInput.Assigns[static_cast<std::size_t>(key.index)] = key.dik;

@@ -56,8 +56,11 @@ TEST(HelpMap, IsOfferedBesideALostPlayerWithRoomAndAFloor) {
   TPlayHarness h;
   TPlayer& p = h.Start(FloorStage());
   TCellGrid& grid = h.form->TileGrid;
-  for (int x = 3; x <= 7; ++x) grid.Set(x, 9, 0);
   const int c = p.CellX(), r = p.CellY();
+  for (int x = c - 1; x <= c + 1; x += 2) {
+    grid.Set(x, r, 0);
+    grid.Set(x, r + 1, 100);
+  }
   auto& s = h.S;
   s.FrameRandom = 0;
 
