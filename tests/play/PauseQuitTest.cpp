@@ -16,6 +16,12 @@ TEST(Pause, FreezesTheStageAndSwingsTheView) {
   h.Hold(inLeft | inPause);
   h.Tick(); // the frame of the key still plays
   ASSERT_EQ(h.S.GameState, 22);
+  // A spark flying sideways stops with everything else.
+  h.S.DetailLevel = 2;
+  h.form->SpawnParticle(65, 0, 0, false, 0.1f, 0.01f, 200, 1000, 0, 0, 0, 3, 200, 200);
+  ASSERT_EQ(h.form->Keshsprite.Count(), 2);
+  const TSprite& spark = h.form->Keshsprite[0].Name == "player" ? h.form->Keshsprite[1] : h.form->Keshsprite[0];
+  const float sparkX = spark.X, sparkY = spark.Y;
   const int x = p.PosX, timer = h.S.ScreenTimer, demoFrame = h.S.DemoFrame;
   for (int i = 0; i < 120; ++i) {
     h.Tick();
@@ -24,6 +30,8 @@ TEST(Pause, FreezesTheStageAndSwingsTheView) {
     EXPECT_EQ(h.Texts("PAUSE").size(), 1u);
   }
   EXPECT_EQ(p.PosX, x);
+  EXPECT_EQ(spark.X, sparkX);
+  EXPECT_EQ(spark.Y, sparkY);
   EXPECT_EQ(h.S.ScreenTimer, timer);
   EXPECT_EQ(h.S.DemoFrame, demoFrame);
   // Both key slots opaque, the silver key over its slot.
