@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/AudioFixture.h"
+
 namespace play_test {
 namespace {
 
@@ -14,33 +16,6 @@ void WriteI32(std::ofstream& out, std::int32_t v) {
   const char bytes[4] = {static_cast<char>(u & 255), static_cast<char>((u >> 8) & 255),
                          static_cast<char>((u >> 16) & 255), static_cast<char>((u >> 24) & 255)};
   out.write(bytes, 4);
-}
-
-// A short silent mono wave file: what every sound of the list plays in these tests.
-std::string SilentWave() {
-  std::string w;
-  const auto u32 = [&w](std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) w += static_cast<char>((v >> (8 * i)) & 255);
-  };
-  const auto u16 = [&w](std::uint16_t v) {
-    w += static_cast<char>(v & 255);
-    w += static_cast<char>(v >> 8);
-  };
-  constexpr std::uint32_t samples = 11025; // one second
-  w += "RIFF";
-  u32(36 + samples);
-  w += "WAVEfmt ";
-  u32(16);
-  u16(1);
-  u16(1);
-  u32(11025);
-  u32(11025);
-  u16(1);
-  u16(8);
-  w += "data";
-  u32(samples);
-  w.append(samples, static_cast<char>(128));
-  return w;
 }
 
 // Keys standing for the logical input bits in these tests (DirectInput codes).
@@ -102,11 +77,12 @@ TPlayHarness::TPlayHarness()
   form->Keshsound.Initialize(*form->KeshAudio);
   form->Keshsound.AddAudioPath({"0", apt3D, true, 64});
   // One file per item, so that the recording names the item that played.
-  const std::string wave = SilentWave();
+  const std::vector<std::uint8_t> wave = kesh_test::WaveBytes(1.0);
+  std::filesystem::create_directories(data.Path() + "wav");
   for (int i = 0; i < 49; ++i) {
-    const std::string file = "wav/" + std::to_string(i) + ".wav";
-    data.WriteFile(file, wave);
-    form->Keshsound.Add("sound" + std::to_string(i), data.Path() + file).Load();
+    const std::string file = data.Path() + "wav/" + std::to_string(i) + ".wav";
+    kesh_test::WriteBytes(file, wave);
+    form->Keshsound.Add("sound" + std::to_string(i), file).Load();
   }
 }
 
