@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace artkit {
 
@@ -108,6 +109,14 @@ void TFigure::Draw(cairo_t* cr, double outline, double inner) const {
       SetColor(cr, part.color, part.alpha);
       cairo_fill_preserve(cr);
     }
+    if (part.texture) {
+      cairo_save(cr);
+      cairo_clip_preserve(cr);
+      part.texture(cr);
+      cairo_restore(cr);
+      cairo_new_path(cr);
+      part.path(cr);  // the texture used the path up
+    }
     if (part.outlined && inner > 0) {
       SetColor(cr, OutlineOf(part.color), part.alpha * 0.85);
       cairo_set_line_width(cr, inner);
@@ -141,6 +150,38 @@ TPathFn Box(double x, double y, double w, double h, double radius) {
   return [=](cairo_t* c) { PathRoundRect(c, x, y, w, h, radius); };
 }
 } // namespace part
+
+std::function<void(cairo_t*)> FurTexture(std::uint32_t seed, const TRgb& base, double lieDegrees, double density) {
+  return [=](cairo_t* cr) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    TArtRng rng(seed);
+    const int n = static_cast<int>((x1 - x0) * (y1 - y0) / 14 * density);
+    const double a = lieDegrees * M_PI / 180;
+    cairo_new_path(cr);
+    cairo_set_line_width(cr, 0.8);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i < n; ++i) {
+      const double x = rng.Uniform(x0, x1), y = rng.Uniform(y0, y1), len = rng.Uniform(2, 4);
+      const double b = a + rng.Uniform(-0.35, 0.35);
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + std::sin(b) * len, y + std::cos(b) * len);
+      SetColor(cr, Shade(base, rng.Chance(0.6) ? -0.35 : 0.25), 0.55);
+      cairo_stroke(cr);
+    }
+  };
+}
+
+std::function<void(cairo_t*)> GrainTexture(std::uint32_t seed, const TRgb& base, double density) {
+  return [=](cairo_t* cr) {
+    double x0, y0, x1, y1;
+    cairo_clip_extents(cr, &x0, &y0, &x1, &y1);
+    TArtRng rng(seed);
+    const int n = static_cast<int>((x1 - x0) * (y1 - y0) / 30 * density);
+    Speckle(cr, rng, x0, y0, x1 - x0, y1 - y0, Shade(base, -0.45), n, 1.4, 0.6);
+    Speckle(cr, rng, x0, y0, x1 - x0, y1 - y0, Shade(base, 0.35), n / 2, 1.0, 0.5);
+  };
+}
 
 void AddEye(TFigure& fig, TPt centre, double r, const TRgb& colour) {
   fig.AddFlat(part::Ellipse(centre, r, r * 0.88), colour, 1, false);

@@ -3,6 +3,7 @@
 #pragma once
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct TPart {
   double alpha = 1.0;
   bool lit = true;             // false: flat fill
   bool outlined = true;        // false: no outline pass and no inner line (glints, eyes)
+  std::function<void(cairo_t*)> texture;  // optional: painted clipped to the part after its fill (fur, grain)
 };
 
 // Parts are painted in order; a first pass strokes every outlined part thickly in near-black so the
@@ -48,6 +50,8 @@ public:
   void Add(std::function<void(cairo_t*)> path, const TRgb& color, double top, double bottom);
   void AddFlat(std::function<void(cairo_t*)> path, const TRgb& color, double alpha = 1.0, bool outlined = true);
   void Add(const TPart& part) { parts_.push_back(part); }
+  // Gives the last part added a texture.
+  void Texture(std::function<void(cairo_t*)> texture) { parts_.back().texture = std::move(texture); }
   void Draw(cairo_t* cr, double outline = 3.0, double inner = 1.0) const;
   bool Empty() const { return parts_.empty(); }
 
@@ -65,6 +69,11 @@ TPathFn Blob(std::vector<TPt> points);
 TPathFn Poly(std::vector<TPt> points);
 TPathFn Box(double x, double y, double w, double h, double radius);
 } // namespace part
+
+// Fur: short strokes in the lie of the hair (degrees from straight down), a darker and a lighter set.
+std::function<void(cairo_t*)> FurTexture(std::uint32_t seed, const TRgb& base, double lieDegrees, double density = 1.0);
+// Grain for stone and earth: specks and pits.
+std::function<void(cairo_t*)> GrainTexture(std::uint32_t seed, const TRgb& base, double density = 1.0);
 
 // An eye: a flat iris disc with a white catch-light, not outlined.
 void AddEye(TFigure& fig, TPt centre, double r, const TRgb& colour);

@@ -30,6 +30,7 @@ void Rat(cairo_t* cr, double t, bool gnaw) {
     const double nib = std::fabs(std::sin(t * 4 * M_PI));
     fig.Add(Ellipse({48, 73}, 8, 5), Shade(kRat, -0.2), 68, 78);
     fig.Add(Blob({{40, 76}, {54, 76}, {54, 62}, {46, 54}, {38, 60}}), kRat, 54, 76);
+    fig.Texture(FurTexture(8, kRat, 150, 0.7));
     const TPt head{37, 53 + nib};
     fig.Add(Ellipse(head + TPt{6, -5}, 3.5, 4), pink, head.y - 9, head.y - 1);
     fig.Add(Blob({head + TPt{6, -5}, head + TPt{6, 5}, head + TPt{-4, 4}, head + TPt{-9, 1}}), kRat, head.y - 5,
@@ -47,6 +48,7 @@ void Rat(cairo_t* cr, double t, bool gnaw) {
     }
     fig.Add(Blob({{26, 70 + bob}, {36, 61 + bob}, {50, 61 + bob}, {57, 68 + bob}, {52, 75 + bob}, {32, 75 + bob}}), kRat,
             61 + bob, 75 + bob);
+    fig.Texture(FurTexture(7, kRat, 80, 0.7));
     const TPt head{24, 68 + bob};
     fig.Add(Ellipse(head + TPt{5, -6}, 3.5, 4), pink, head.y - 10, head.y - 2);
     fig.Add(Blob({head + TPt{8, -5}, head + TPt{8, 5}, head + TPt{-4, 4}, head + TPt{-11, 2}}), kRat, head.y - 5,
@@ -116,6 +118,7 @@ void Stoney(cairo_t* cr, double t, double sink) {
   TFigure fig;
   fig.Add(Blob({{46 - 6 * w, 78}, {52 - 6 * w, 64}, {58 - 4 * w, 66}, {56 - 6 * w, 78}}), Shade(kRock, -0.25), 62, 78);
   fig.Add(Blob({{48, 64}, {55, 50}, {60, 30}, {44, 22}, {28, 26}, {22, 42}, {26, 60}, {36, 66}}), kRock, 22, 66);
+  fig.Texture(GrainTexture(36, kRock, 3));
   fig.Add(Blob({{24 + 6 * w, 78}, {28 + 6 * w, 64}, {36 + 4 * w, 64}, {36 + 6 * w, 78}}), kRock, 62, 78);
   fig.Add(Blob({{30, 24 - c}, {34, 12 - c}, {46, 10 - c}, {52, 20 - c}, {46, 28 - c}}), Shade(kRock, 0.1), 10, 28);
   fig.AddFlat(Blob({{32, 18 - c}, {40, 16 - c}, {40, 20 - c}, {33, 21 - c}}), Rgb(0x10181C), 1, false);

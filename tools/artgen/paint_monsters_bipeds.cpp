@@ -17,6 +17,7 @@ struct TBuild {
   double hipY, torso, thigh, shin, upper, fore;
   double legR, armR, bodyW;
   TRgb skin, top, legs, feet;
+  bool fur = false;
 };
 
 // One frame of a biped: joint angles as in the adventurer's model.
@@ -59,7 +60,9 @@ TJoints DrawBiped(TFigure& fig, const TBuild& b, const TStance& s,
     const TPt k = Reach(h, b.thigh, hipDeg), f = Reach(k, b.shin, hipDeg - knee);
     const TRgb legs = far ? Shade(b.legs, -0.25) : b.legs, feet = far ? Shade(b.feet, -0.25) : b.feet;
     fig.Add(Limb(h, k, b.legR * 1.15, b.legR), legs, h.y - 4, k.y + 3);
+    if (b.fur) fig.Texture(FurTexture(11, legs, hipDeg));
     fig.Add(Limb(k, f, b.legR, b.legR * 0.85), legs, k.y - 3, f.y + 3);
+    if (b.fur) fig.Texture(FurTexture(13, legs, hipDeg - knee));
     fig.Add(Ellipse(f + TPt{-2.5, 0.5}, b.legR * 1.5, b.legR * 0.8), feet, f.y - 2, f.y + 3);
   };
   auto arm = [&](double sh, double el, bool far) {
@@ -67,7 +70,9 @@ TJoints DrawBiped(TFigure& fig, const TBuild& b, const TStance& s,
     const TPt e = Reach(root, b.upper, sh), h = Reach(e, b.fore, sh + el);
     const TRgb top = far ? Shade(b.top, -0.25) : b.top, skin = far ? Shade(b.skin, -0.25) : b.skin;
     fig.Add(Limb(root, e, b.armR * 1.1, b.armR), top, root.y - 3, e.y + 3);
+    if (b.fur) fig.Texture(FurTexture(17, top, sh));
     fig.Add(Limb(e, h, b.armR, b.armR * 0.85), skin, e.y - 3, h.y + 3);
+    if (b.fur) fig.Texture(FurTexture(19, skin, sh + el));
     fig.Add(Ellipse(h, b.armR * 1.05, b.armR), skin, h.y - 3, h.y + 3);
     (far ? j.farHand : j.nearHand) = h;
   };
@@ -78,6 +83,7 @@ TJoints DrawBiped(TFigure& fig, const TBuild& b, const TStance& s,
   fig.Add(Blob({j.hip + j.front * w - j.up * 2, j.hip - j.front * w - j.up * 2, mid - j.front * (w + 1.2),
                 j.shoulder - j.front * w, j.neck, j.shoulder + j.front * w, mid + j.front * (w + 1.5)}),
           b.top, j.shoulder.y - 3, j.hip.y + 2);
+  if (b.fur) fig.Texture(FurTexture(7, b.top, 180 - s.lean));
   head(fig, j);
   leg(s.nearHip, s.nearKnee, false);
   arm(s.nearShoulder, s.nearElbow, false);
@@ -111,7 +117,7 @@ void Club(TFigure& f, const TJoints& j, double angle) {
 }
 
 // ---- werebear ----
-const TBuild kBear{48, 22, 14, 14, 13, 12, 6.0, 5.2, 11, Rgb(0x6A4428), Rgb(0x7A5030), Rgb(0x6A4428), Rgb(0x4A2E1A)};
+const TBuild kBear{48, 22, 14, 14, 13, 12, 6.0, 5.2, 11, Rgb(0x6A4428), Rgb(0x7A5030), Rgb(0x6A4428), Rgb(0x4A2E1A), true};
 
 void BearHead(TFigure& f, const TJoints& j, double roar) {
   const TPt belly = Lerp(j.hip, j.shoulder, 0.45) + j.front * 5;
@@ -121,6 +127,7 @@ void BearHead(TFigure& f, const TJoints& j, double roar) {
   const TRgb fur = kBear.top;
   f.Add(Ellipse(h + TPt{5, -8}, 3.5, 3.5), fur, h.y - 12, h.y - 4);
   f.Add(Ellipse(h, 10, 9), fur, h.y - 9, h.y + 9);
+  f.Texture(FurTexture(23, fur, 120));
   f.Add(Blob({h + TPt{-6, -3}, h + TPt{-16, 0}, h + TPt{-17, 4 + roar * 2}, h + TPt{-6, 6}}), Rgb(0xA07850), h.y - 3,
         h.y + 6);
   f.AddFlat(Ellipse(h + TPt{-16, 0.5}, 2.2, 1.6), Rgb(0x1A1008), 1, false);
@@ -129,6 +136,15 @@ void BearHead(TFigure& f, const TJoints& j, double roar) {
     f.AddFlat(Poly({h + TPt{-13, 4.5}, h + TPt{-12, 7}, h + TPt{-11, 4.5}}), Rgb(0xFFFFF0), 1, false);
   }
   AddEye(f, h + TPt{-5, -3}, 2.0, Rgb(0xFFD020));
+}
+
+// What is left of the trousers of the man he was.
+void TornShorts(TFigure& f, const TJoints& j) {
+  const TPt h = j.hip;
+  f.Add(Poly({h + j.front * 10 + j.up * 3, h - j.front * 10 + j.up * 3, h - j.front * 11 - j.up * 7,
+              h - j.front * 6 - j.up * 4, h - j.front * 3 - j.up * 9, h + j.front * 2 - j.up * 5,
+              h + j.front * 6 - j.up * 10, h + j.front * 11 - j.up * 5}),
+        Rgb(0x4A5A7A), h.y - 3, h.y + 10);
 }
 
 void Claws(TFigure& f, TPt hand) {
@@ -173,7 +189,7 @@ void Wrappings(cairo_t* cr, double flutter) {
 // ---- wizard ----
 const TRgb kRobe = Rgb(0x5A3A9A);
 
-void WizardFigure(cairo_t* cr, double t, double staffRaise, double orb) {
+void WizardFigure(cairo_t* cr, double t, double staffRaise, double point, double orb) {
   TFigure fig;
   const double sway = Wave(t), bob = -std::fabs(Wave(t, 0.25)) * 1.2;
   // Feet peek out under the hem in turn.
@@ -198,10 +214,13 @@ void WizardFigure(cairo_t* cr, double t, double staffRaise, double orb) {
           neck.y - 11);
   fig.AddFlat(Ellipse(neck + TPt{1, -18}, 1.6, 1.6), Rgb(0xFFE060), 1, false);
   // Near arm and the staff; raising lifts the hand from the hip to over the head.
-  const TPt hand = Lerp(TPt{30, 52 + bob}, TPt{30, 28}, staffRaise) + TPt{-4 * orb, 0};
+  // `point` tips the staff forward so its orb aims where the spell appears, in front at chest height.
+  const TPt hand = Lerp(Lerp(TPt{24, 54 + bob}, TPt{27, 30}, staffRaise), TPt{22, 44}, point);
   fig.Add(Limb(neck + TPt{-2, 4}, hand, 3.8, 4.6), kRobe, neck.y, hand.y + 4);
   fig.Add(Ellipse(hand, 2.6, 2.6), Rgb(0xE6B48A), hand.y - 3, hand.y + 3);
-  const TPt top = hand + TPt{-2, -18}, foot = hand + TPt{1.5, 24 - 6 * staffRaise};
+  const double tip = point * 1.2;  // radians from upright towards the front
+  const TPt top = hand + TPt{-2 - 16 * std::sin(tip), -18 * std::cos(tip)},
+            foot = hand + TPt{1.5 + 18 * std::sin(tip), (24 - 6 * staffRaise) * std::cos(tip)};
   fig.Add(Limb(top, foot, 1.6, 1.4), Rgb(0x7A4A22), top.y, foot.y);
   fig.Add(Ellipse(top + TPt{0, -3}, 4, 4), Rgb(0x80D0FF), top.y - 7, top.y + 1);
   fig.Draw(cr, 1.6, 0.8);
@@ -301,6 +320,7 @@ ART_PAINTER(PaintWerebearWalk) {
   TFigure fig;
   DrawBiped(fig, kBear, s, [](TFigure& f, const TJoints& j) { BearHead(f, j, 0); },
             [](TFigure& f, const TJoints& j) {
+              TornShorts(f, j);
               Claws(f, j.nearHand);
             });
   fig.Draw(cr, 1.8, 0.8);
@@ -319,7 +339,10 @@ ART_PAINTER(PaintWerebearHit) {
   s.nearElbow = 40;
   TFigure fig;
   DrawBiped(fig, kBear, s, [](TFigure& f, const TJoints& j) { BearHead(f, j, 1); },
-            [](TFigure& f, const TJoints& j) { Claws(f, j.nearHand); });
+            [](TFigure& f, const TJoints& j) {
+              TornShorts(f, j);
+              Claws(f, j.nearHand);
+            });
   fig.Draw(cr, 1.8, 0.8);
 }
 
@@ -360,15 +383,16 @@ ART_PAINTER(PaintMummyFall) {
 
 ART_PAINTER(PaintWizardWalk) {
   (void)width, (void)height;
-  WizardFigure(cr, pattern / 8.0, 0, 0.2);
+  WizardFigure(cr, pattern / 8.0, 0, 0, 0.2);
 }
 
 ART_PAINTER(PaintWizardCast) {
   (void)width, (void)height;
-  // The staff goes up (0..3), the orb blazes (3..5), then the staff comes down (6..8).
-  const double raise = pattern <= 3 ? pattern / 3.0 : pattern <= 5 ? 1.0 : 1 - (pattern - 5) / 3.0;
+  // The staff goes up (0..2), the orb blazes as it swings forward at the target (3..5), then it comes back (6..8).
+  const double raise = pattern <= 2 ? pattern / 2.0 : pattern <= 5 ? 1.0 : 1 - (pattern - 5) / 3.0;
+  const double point = pattern <= 2 ? 0 : pattern <= 5 ? std::min(1.0, (pattern - 2) / 2.0) : 1 - (pattern - 5) / 3.0;
   const double orb = pattern <= 5 ? pattern / 5.0 : 1 - (pattern - 5) / 3.0;
-  WizardFigure(cr, 0, Ease(raise), orb);
+  WizardFigure(cr, 0, Ease(raise), Ease(point), orb);
 }
 
 // Images 38..45 are the eight frames of one floating loop, one pattern each.
