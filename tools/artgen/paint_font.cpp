@@ -14,7 +14,10 @@ const std::string kMainCells = std::string("ABCDEFGHIJKLMNOPQRSTUVWXYZ/012345678
 const std::string kScoreCells = "0123456789_";
 
 // Light glyphs with a dark rim: the game tints them by colour, so they must be near white.
-void Glyph(cairo_t* cr, char c, int width, int height, TFace face, double size, double outline, double baseline) {
+// Each broad glyph is widened (never more than maxStretch) towards the cell width, so text drawn cell by cell
+// reads as words rather than spaced-out letters; a glyph wider than the cell is narrowed to fit.
+void Glyph(cairo_t* cr, char c, int width, int height, TFace face, double size, double outline, double baseline,
+           double maxStretch = 1.0) {
   if (c == ' ') return;
   TTextStyle style;
   style.face = face;
@@ -34,14 +37,24 @@ void Glyph(cairo_t* cr, char c, int width, int height, TFace face, double size, 
     return;
   }
   const std::string text(1, c);
-  const double w = TextWidth(cr, text, style);
-  DrawText(cr, text, (width - w) / 2, baseline * height, style);
+  UseFont(cr, face, size);
+  cairo_text_extents_t ink;
+  cairo_text_extents(cr, text.c_str(), &ink);
+  const double room = width - 2 * outline - 0.5;
+  // Narrow marks (I, 1, punctuation) keep their shape.
+  const double scale = ink.width > room ? room / ink.width
+                       : ink.width > 0.6 * room ? std::min(maxStretch, room / ink.width) : 1.0;
+  cairo_save(cr);
+  cairo_translate(cr, width / 2.0, 0);
+  cairo_scale(cr, scale, 1);
+  DrawText(cr, text, -(ink.x_bearing + ink.width / 2), baseline * height, style);
+  cairo_restore(cr);
 }
 
 } // namespace
 
 ART_PAINTER(PaintFontMain) {
-  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, TFace::Condensed, 11, 0.6, 10.0 / 12.0);
+  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, TFace::Bold, 11, 0.6, 10.0 / 12.0, 1.35);
 }
 
 ART_PAINTER(PaintFontScore) {
