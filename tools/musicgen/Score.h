@@ -5,7 +5,7 @@
 
 namespace music {
 
-enum class Instrument { Lead, Pad, Bass, Arp, Bell, Strings, Kick, Snare, Hat, OpenHat, Tom, Shaker, Crash, Count };
+enum class Instrument { Lead, Pad, Bass, Arp, Bell, Strings, Kick, Snare, Hat, Tom, Shaker, Crash, Count };
 
 struct Note {
   Instrument instrument;

@@ -74,7 +74,6 @@ void RenderDrum(dsp::Buffer& out, dsp::Buffer& send, const Note& n, dsp::Rng& rn
   case Instrument::Kick: length = 0.35; break;
   case Instrument::Snare: length = 0.25; reverb = 0.25; break;
   case Instrument::Hat: length = 0.05; pan = 0.3; break;
-  case Instrument::OpenHat: length = 0.3; pan = 0.3; break;
   case Instrument::Tom: length = 0.4; pan = -0.25; reverb = 0.2; break;
   case Instrument::Shaker: length = 0.08; pan = -0.4; break;
   case Instrument::Crash: length = 2.0; pan = -0.2; reverb = 0.3; break;
@@ -101,7 +100,6 @@ void RenderDrum(dsp::Buffer& out, dsp::Buffer& send, const Note& n, dsp::Rng& rn
       break;
     }
     case Instrument::Hat:
-    case Instrument::OpenHat:
       v = 0.35 * filter.High(rng.Uniform(), 8000, 0.9, kRate) * dsp::Env(t, 0.001, length, 3);
       break;
     case Instrument::Shaker:
