@@ -205,6 +205,33 @@ TEST_F(WorldDraw, ThePlayersDoorOpensWithItsDoorTimer) {
   EXPECT_EQ(locks.size(), 5u); // frame, top and the silver lock
 }
 
+TEST_F(WorldDraw, DrawWorldPutsTheSpritesBetweenTheMiddleAndTheFrontLayers) {
+  s.ScrollX = s.ScrollY = 20;
+  form->TileGrid.Set(4, 4, 100);
+  form->TileGrid.Set(5, 4, 300);
+  form->TileGrid.Set(6, 4, 79);
+  TSprite* sprite = form->Keshsprite.Create<TSprite>(0);
+  sprite->ImageList = &form->Imagelistmonster;
+  sprite->ImageIndex = 7;
+  const auto& frame = Frame([&] { form->DrawWorld(true, 8, 0, 2, 14); });
+  // The last draw of an image (statues also cast shadows earlier in the frame).
+  auto indexOf = [&](const std::string& list, int image) {
+    int found = -1;
+    for (std::size_t i = 0; i < frame.calls.size(); ++i)
+      if (frame.calls[i].list == list && frame.calls[i].image == image) found = static_cast<int>(i);
+    return found;
+  };
+  const int wall = indexOf("Imagelistwall", 3), spriteAt = indexOf("Imagelistmonster", 7);
+  const int halo = indexOf("Imagelistwall", 9), statue = indexOf("Imagelistvorder", 0);
+  const int panel = indexOf("ImageListInterface", 0);
+  ASSERT_GE(wall, 0);
+  EXPECT_LT(wall, spriteAt);
+  EXPECT_LT(spriteAt, halo);
+  EXPECT_LT(halo, statue);
+  EXPECT_LT(statue, panel);
+  EXPECT_EQ(DrawsOf(frame, "ImageListInterface", 2).size(), 5u) << "the HUD shows the energy passed";
+}
+
 struct WorldHud : WorldDraw {
   std::vector<TDrawCall> Images(int image) {
     return DrawsOf(form->KeshScreen.LastFrame(), "ImageListInterface", image);
