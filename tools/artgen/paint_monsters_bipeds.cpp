@@ -265,18 +265,27 @@ void Skeleton(cairo_t* cr, double t) {
     fig.Add(Limb(el, hand, 1.4, 1.2), b, el.y - 2, hand.y + 2);
     for (int k = -1; k <= 1; ++k) fig.Add(Limb(hand, hand + TPt{-4, k * 2.2}, 0.8, 0.6), b, hand.y - 3, hand.y + 3);
   }
-  const TPt skull = neck + TPt{-1, -8};
-  fig.Add(Blob({skull + TPt{-8, -2}, skull + TPt{-5, -8}, skull + TPt{4, -8}, skull + TPt{7, -1}, skull + TPt{3, 6},
-                skull + TPt{-6, 5}}),
-          bone, skull.y - 8, skull.y + 6);
-  const double jaw = 1.5 + 1.5 * (c > 0 ? c : 0);
-  fig.Add(Poly({skull + TPt{-7, 4 + jaw}, skull + TPt{2, 5 + jaw}, skull + TPt{1, 8 + jaw}, skull + TPt{-6, 8 + jaw}}),
-          bone, skull.y + 4, skull.y + 9 + jaw);
-  fig.AddFlat(Ellipse(skull + TPt{-3.5, -1.5}, 2.4, 2.2), Rgb(0x100808), 1, false);
-  fig.AddFlat(Ellipse(skull + TPt{2, -1.5}, 2, 2), Rgb(0x100808), 1, false);
+  // Skull turned three-quarters to the left: cranium, sockets, nose hole, teeth, a chattering jaw.
+  const TPt skull = neck + TPt{-1, -9};
+  const double jaw = 1.0 + 2.0 * std::max(0.0, c);
+  fig.Add(Blob({skull + TPt{-6, 4 + jaw}, skull + TPt{3, 5 + jaw}, skull + TPt{4, 8 + jaw}, skull + TPt{-2, 10 + jaw},
+                skull + TPt{-6, 8 + jaw}}),
+          bone, skull.y + 4, skull.y + 10 + jaw);
+  fig.Add(Blob({skull + TPt{-8, 1}, skull + TPt{-7, -6}, skull + TPt{0, -9}, skull + TPt{7, -5}, skull + TPt{7, 1},
+                skull + TPt{3, 5}, skull + TPt{-7, 5}}),
+          bone, skull.y - 9, skull.y + 5);
+  fig.AddFlat(Ellipse(skull + TPt{-4.2, -1}, 2.5, 2.3), Rgb(0x100808), 1, false);
+  fig.AddFlat(Ellipse(skull + TPt{1.2, -1}, 2.0, 2.3), Rgb(0x100808), 1, false);
+  fig.AddFlat(Poly({skull + TPt{-2.5, 1.5}, skull + TPt{-1.2, 3.5}, skull + TPt{-3.6, 3.5}}), Rgb(0x100808), 1, false);
+  for (int i = 0; i < 4; ++i) {
+    const double x = -6 + i * 2.2;
+    fig.AddFlat(Poly({skull + TPt{x, 4.6}, skull + TPt{x + 1.6, 4.6}, skull + TPt{x + 1.4, 6.2}, skull + TPt{x + 0.2, 6.2}}),
+                Rgb(0xFFFFF0), 1, false);
+  }
+  fig.AddFlat(Limb(skull + TPt{-6, 4.5}, skull + TPt{3, 4.5}, 0.4, 0.4), Rgb(0x5A5040), 0.8, false);
   fig.Draw(cr, 1.5, 0.7);
-  Glow(cr, skull.x - 3.5, skull.y - 1.5, 4, Rgb(0xFF3020), 0.9);
-  Glow(cr, skull.x + 2, skull.y - 1.5, 3.5, Rgb(0xFF3020), 0.9);
+  Glow(cr, skull.x - 4.2, skull.y - 1, 3.2, Rgb(0xFF3020), 0.9);
+  Glow(cr, skull.x + 1.2, skull.y - 1, 2.8, Rgb(0xFF3020), 0.9);
 }
 
 } // namespace
@@ -286,11 +295,12 @@ ART_PAINTER(PaintGoblinWalk) {
   const double t = pattern / 8.0;
   TStance s = Walk(t, 28, 25);
   s.lean = 18;
-  s.nearShoulder = 25 + 10 * Wave(t);
-  s.nearElbow = 95;
+  // The club swings low in front, in step with the walk.
+  s.nearShoulder = 20 + 18 * Wave(t);
+  s.nearElbow = 35;
   TFigure fig;
   DrawBiped(fig, kGoblin, s, [](TFigure& f, const TJoints& j) { GoblinHead(f, j, false); },
-            [&](TFigure& f, const TJoints& j) { Club(f, j, 215 + 8 * Wave(t)); });
+            [&](TFigure& f, const TJoints& j) { Club(f, j, 95 + 25 * Wave(t)); });
   fig.Draw(cr, 1.6, 0.8);
 }
 
