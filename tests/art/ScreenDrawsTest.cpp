@@ -49,11 +49,15 @@ protected:
     }
   }
 
-  void Run(int frames) {
+  // Runs frames; returns how many images they drew.
+  long Run(int frames) {
+    long drawn = 0;
     for (int i = 0; i < frames; ++i) {
       form->KeshTimerTimer();
       ScanLastFrame();
+      for (const TDrawCall& call : form->KeshScreen.LastFrame().calls) drawn += call.kind == TDrawCall::Kind::Image;
     }
+    return drawn;
   }
 
   std::string Report() const {
@@ -84,6 +88,26 @@ TEST_F(ScreenDraws, FlagMissingImagesAndPatterns) {
 
 TEST_F(ScreenDraws, FromStartUpThroughTheIntroAndItsSequence) {
   Run(1500);
+  EXPECT_EQ(form->KeshScreen.MissingDraws(), 0) << Report();
+  EXPECT_TRUE(bad.empty()) << Report();
+}
+
+TEST_F(ScreenDraws, PlayScreensOnTheFirstStage) {
+  form->S.NextEnvironment = 0;
+  form->S.NextStageIndex = 0;
+  form->StartStage();
+  ASSERT_NE(form->S.Player, nullptr);
+  // Straight into play, as the stage map hands over; then the in-game screens on the same stage.
+  form->S.Environment = 0;
+  form->S.StageIndex = 0;
+  const std::pair<int, int> screens[] = {{1, 0}, {22, 0}, {23, 0}, {1, 0}, {2, 300}, {5, 500}};
+  long drawn = 0;
+  for (const auto& [state, timer] : screens) {
+    form->S.GameState = static_cast<std::uint8_t>(state);
+    form->S.ScreenTimer = timer;
+    drawn += Run(200);
+  }
+  EXPECT_GT(drawn, 10000); // the world, the player and the HUD, frame after frame
   EXPECT_EQ(form->KeshScreen.MissingDraws(), 0) << Report();
   EXPECT_TRUE(bad.empty()) << Report();
 }
