@@ -92,6 +92,10 @@ TPlayer& TPlayHarness::Start(const TFixtureStage& stage, int environment, int st
                                             : std::to_string(environment + 1) +
                                                   std::to_string(stageIndex < 2 ? stageIndex + 1 : stageIndex));
   stage.Write(data.Path(), base);
+  return StartBuilt(environment, stageIndex);
+}
+
+TPlayer& TPlayHarness::StartBuilt(int environment, int stageIndex) {
   form->NewGame();
   S.NextEnvironment = static_cast<std::uint8_t>(environment);
   S.NextStageIndex = static_cast<std::uint8_t>(stageIndex);

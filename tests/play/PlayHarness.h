@@ -46,6 +46,8 @@ public:
   // Writes the stage as environment/stageIndex, starts it unmirrored and enters play with the
   // stage clock at 0, as the stage map leaves it.
   TPlayer& Start(const TFixtureStage& stage, int environment = 0, int stageIndex = 0);
+  // Starts a stage of the game as built into the data folder, unmirrored, and enters play.
+  TPlayer& StartBuilt(int environment, int stageIndex);
   // Runs until the start door has closed behind the player (it is free to act).
   void WaitForDoor();
   TPlayer& P() { return *S.Player; }
