@@ -80,8 +80,7 @@ void TKeshForm::FormCreate() {
   S.ProgramFolder = HomeFolder.empty() ? ExecutableFolder() : WithSeparator(HomeFolder);
   if (DataFolder.empty()) DataFolder = ExecutableFolder();
   ReadConfiguration();
-  // The screen never shows the system cursor (the menus draw their own), and full screen has
-  // no border: both are the screen's own business once FullScreen is set.
+  // Full screen needs no border of its own: the screen's FullScreen (set in FormShow) decides.
 
   KeshFader1.FromColor = OmegaColor(0, 0, 0, 0);
   KeshFader1.ToColor = OmegaColor(0, 0, 0, 255);

@@ -1,0 +1,91 @@
+// The runner's input script: parsing its lines and pressing the keys they name.
+#include "sim/InputScript.h"
+
+#include <array>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/KeshForm.h"
+#include "engine/HeadlessBackend.h"
+#include "frontend/VirtualKeys.h"
+
+namespace {
+// The logical inputs by the Assigns entry that drives them.
+struct TLogicalKey {
+  const char* name;
+  int entry;
+};
+constexpr TLogicalKey kLogicalKeys[] = {
+    {"UP", 0}, {"DOWN", 1}, {"LEFT", 2}, {"RIGHT", 3}, {"FIRE1", 4}, {"FIRE2", 5}, {"QUIT", 6}, {"PAUSE", 10},
+};
+
+// Raw keys by keyboard code.
+struct TRawKey {
+  const char* name;
+  int code;
+};
+constexpr TRawKey kRawKeys[] = {{"ESC", 1}, {"ALT", 56}, {"ENTER", 28}, {"SPACE", 57}};
+
+// The keyboard code of a key name (0 for a logical input without a key), or -1 for no such name.
+int KeyCode(const std::array<int, 32>& assigns, const std::string& name) {
+  for (const TLogicalKey& k : kLogicalKeys)
+    if (name == k.name) return assigns[static_cast<std::size_t>(k.entry)];
+  for (const TRawKey& k : kRawKeys)
+    if (name == k.name) return k.code;
+  // Letters and digits: their virtual-key codes are their ASCII codes.
+  if (name.size() == 1 && ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9')))
+    return VirtualKeyToKeyboardCode(name[0]).value_or(-1);
+  return -1;
+}
+} // namespace
+
+const char* TInputScript::KeyNames() {
+  return "UP DOWN LEFT RIGHT FIRE1 FIRE2 QUIT PAUSE (as the configuration assigns them), "
+         "ESC ALT ENTER SPACE, A-Z, 0-9, text:WORD";
+}
+
+TInputScript TInputScript::Parse(const std::string& text) {
+  TInputScript script;
+  std::istringstream lines(text);
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
+    std::istringstream words(line);
+    std::string word;
+    if (!(words >> word)) continue;
+    auto fail = [&](const std::string& why) {
+      throw std::runtime_error("input script line " + std::to_string(number) + ": " + why);
+    };
+    TChange change;
+    try {
+      std::size_t used = 0;
+      change.tick = std::stol(word, &used);
+      if (used != word.size() || change.tick < 0) fail("\"" + word + "\" is no tick number");
+    } catch (const std::logic_error&) {
+      fail("\"" + word + "\" is no tick number");
+    }
+    if (!script.changes_.empty() && change.tick <= script.changes_.back().tick)
+      fail("tick " + word + " does not come after the previous line's");
+    while (words >> word) {
+      if (word.rfind("text:", 0) == 0) change.text += word.substr(5);
+      else if (KeyCode({}, word) >= 0) change.keys.push_back(word);
+      else fail("unknown key \"" + word + "\"");
+    }
+    script.changes_.push_back(std::move(change));
+  }
+  return script;
+}
+
+void TInputScript::Apply(TKeshForm& form, long tick) const {
+  for (const TChange& change : changes_) {
+    if (change.tick != tick) continue;
+    auto& backend = dynamic_cast<THeadlessBackend&>(form.KeshScreen.Backend());
+    backend.ReleaseAllKeys();
+    for (const std::string& name : change.keys)
+      if (const int code = KeyCode(form.KeshInput.Assigns, name); code > 0) backend.SetKey(code, true);
+    if (!change.text.empty()) backend.TypeText(change.text);
+    return;
+  }
+}

@@ -1,0 +1,143 @@
+// The headless runner: repeatable runs, its options, its input script and its state output.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "sim/InputScript.h"
+#include "sim/SimRunner.h"
+#include "sim/StateJson.h"
+#include "support/KeshFixture.h"
+
+using kesh_test::Headless;
+using kesh_test::StartFixtureForm;
+using kesh_test::TTempFolder;
+using kesh_test::WriteFixtureImageLists;
+
+namespace {
+// Runs the runner on fixture data with a trace and returns the trace's text.
+std::string TraceOf(const std::vector<std::string>& extra, int* status = nullptr) {
+  TTempFolder data, home, out;
+  WriteFixtureImageLists(data.Path());
+  out.WriteFile("input.txt", "0 DOWN\n3 FIRE1 text:ABC\n7\n");
+  std::vector<std::string> args = {"--data", data.Path(), "--home", home.Path(), "--frames", "40",
+                                   "--input", out.Path() + "input.txt", "--trace", out.Path() + "trace.jsonl"};
+  args.insert(args.end(), extra.begin(), extra.end());
+  std::ostringstream err;
+  const int result = RunSim(ParseSimOptions(args), err);
+  if (status) *status = result;
+  EXPECT_EQ(result, 0) << err.str();
+  return out.ReadFile("trace.jsonl");
+}
+} // namespace
+
+TEST(SimRunner, RepeatsItselfExactlyWithTheSameSeed) {
+  const std::string first = TraceOf({"--seed", "1234"});
+  const std::string second = TraceOf({"--seed", "1234"});
+  EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 40);
+  EXPECT_EQ(first, second);
+}
+
+TEST(SimRunner, AFixedSeedStreamRepeatsAndStagesStillDiffer) {
+  TKeshRandom a, b;
+  a.FixSeed(99);
+  b.FixSeed(99);
+  std::vector<int> first, second;
+  for (int stage = 0; stage < 3; ++stage) {
+    a.SeedFromClock();
+    b.SeedFromClock();
+    for (int i = 0; i < 8; ++i) {
+      first.push_back(a(1000));
+      second.push_back(b(1000));
+    }
+  }
+  EXPECT_EQ(first, second);
+  // Each reseed takes a new seed: the three stages do not draw the same numbers.
+  EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 8), std::vector<int>(first.begin() + 8, first.begin() + 16));
+}
+
+TEST(SimRunner, WritesTheStateAfterTheLastTick) {
+  TTempFolder data, home, out;
+  WriteFixtureImageLists(data.Path());
+  std::ostringstream err;
+  const int status = RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--frames", "9",
+                                             "--state", out.Path() + "state.json"}),
+                            err);
+  ASSERT_EQ(status, 0) << err.str();
+  const std::string state = out.ReadFile("state.json");
+  for (const char* field :
+       {"\"GameState\":25", "\"ScreenTimer\":1000", "\"AnimPhase\":1", "\"FrameCounter\":9", "\"Pulse\":9",
+        "\"PulseFalling\":false", "\"Player\":null", "\"Sprites\":{\"Count\":0,\"ByName\":{}}",
+        "\"TargetFPS\":55", "\"MinFPS\":50", "\"MaxFPS\":60", "\"MissingDraws\":0", "\"StagePath\":\"\"",
+        "\"DetailLevel\":2", "\"JoystickMode\":false", "\"Tick\":9"})
+    EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
+  EXPECT_EQ(state.find("TileGrid"), std::string::npos);
+}
+
+TEST(SimRunner, GridAddsTheTileGridRowByRow) {
+  TTempFolder data, home;
+  auto form = StartFixtureForm(data, home);
+  form->S.MapMaxX = 2;
+  form->S.MapMaxY = 1;
+  form->TileGrid.Set(2, 0, 100);
+  form->TileGrid.Set(0, 1, -5);
+  TStateOptions options;
+  options.grid = true;
+  EXPECT_NE(StateJson(*form, options).find("\"TileGrid\":[[0,0,100],[-5,0,0]]"), std::string::npos);
+}
+
+TEST(SimRunner, AMissingImageListEndsTheRunWithStatusOne) {
+  TTempFolder data, home;
+  std::ostringstream err;
+  EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--frames", "5"}), err), 1);
+  EXPECT_NE(err.str().find(data.Path() + "grafix/imagelistmenu.oil"), std::string::npos) << err.str();
+}
+
+TEST(SimRunner, AStageWithoutFilesIsReported) {
+  TTempFolder data, home;
+  WriteFixtureImageLists(data.Path());
+  std::ostringstream err;
+  EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--stage", "2", "1"}), err), 1);
+  EXPECT_NE(err.str().find("stage files are missing"), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("Level/Kesh_32.lab"), std::string::npos) << err.str();
+}
+
+TEST(SimOptions, RefusesWhatItDoesNotKnow) {
+  const std::vector<std::vector<std::string>> bad = {
+      {"--bogus"},           {"--frames"},           {"--frames", "-1"},     {"--frames", "ten"},
+      {"--stage", "8", "0"}, {"--stage", "0", "5"},  {"--stage", "1"},       {"--seed", "x"},
+      {"--png-at", "3"},     {"--png", "d", "--png-at", "1,x"},
+  };
+  for (const auto& args : bad) EXPECT_THROW(ParseSimOptions(args), std::invalid_argument) << args[0];
+  const TSimOptions o = ParseSimOptions({"--stage", "7", "4", "--no-mirror", "--png", "d", "--png-at", "1,20,300",
+                                         "--grid", "--seed", "4294967295"});
+  EXPECT_TRUE(o.stage && o.noMirror && o.grid && o.seeded);
+  EXPECT_EQ(o.environment, 7);
+  EXPECT_EQ(o.stageIndex, 4);
+  EXPECT_EQ(o.seed, 4294967295u);
+  EXPECT_EQ(o.pngAt, (std::vector<long>{1, 20, 300}));
+  EXPECT_NE(SimUsage().find("--png-at"), std::string::npos);
+}
+
+TEST(InputScript, HoldsTheNamedKeysFromTheirTickOn) {
+  TTempFolder data, home;
+  home.WriteFile("Keshvale.ini", "[USER INPUT]\nFIRE11=13\n");
+  auto form = StartFixtureForm(data, home);
+  const TInputScript script = TInputScript::Parse("# a comment\n\n2 UP FIRE1 A 7 ESC  # trailing\n5\n6 text:HELLO\n");
+  THeadlessBackend& keys = Headless(*form);
+  script.Apply(*form, 0);
+  EXPECT_FALSE(keys.Keys()[200]);
+  script.Apply(*form, 2);
+  for (int code : {200, 28, 30, 8, 1}) EXPECT_TRUE(keys.Keys()[code]) << code; // FIRE1 is Enter here
+  EXPECT_FALSE(keys.Keys()[2]);
+  script.Apply(*form, 3); // no line: keys stay held
+  EXPECT_TRUE(keys.Keys()[200]);
+  script.Apply(*form, 5);
+  EXPECT_FALSE(keys.Keys()[200]);
+  script.Apply(*form, 6);
+  EXPECT_EQ(keys.TakeText(), "HELLO");
+}
+
+TEST(InputScript, RefusesBadLines) {
+  for (const char* text : {"x UP\n", "3 JUMP\n", "5 UP\n4 DOWN\n", "5\n5 UP\n", "-1 UP\n", "2 up\n"})
+    EXPECT_THROW(TInputScript::Parse(text), std::runtime_error) << text;
+}
