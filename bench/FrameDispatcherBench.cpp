@@ -1,0 +1,14 @@
+// The dispatcher's own cost per tick: counters and one table lookup, with an empty screen.
+#include <benchmark/benchmark.h>
+
+#include "core/KeshForm.h"
+#include "engine/HeadlessBackend.h"
+
+static void BM_DispatcherTick(benchmark::State& state) {
+  TKeshForm form(std::make_unique<THeadlessBackend>());
+  form.KeshScreen.Initialize();
+  form.S.GameState = 28; // no screen: only the dispatcher runs
+  for (auto _ : state) form.KeshTimerTimer();
+  benchmark::DoNotOptimize(form.S.Pulse);
+}
+BENCHMARK(BM_DispatcherTick);
