@@ -10,7 +10,7 @@
 using kesh_test::MakeHeadlessForm;
 using kesh_test::StartFixtureForm;
 using kesh_test::TTempFolder;
-using kesh_test::WriteFixtureImageLists;
+using kesh_test::WriteFixtureData;
 
 TEST(Startup, ReachesTheIntroWithTheTimerRunning) {
   TTempFolder data, home;
@@ -57,7 +57,7 @@ TEST(Startup, WithoutFoldersBothAreTheExecutablesFolder) {
 
 TEST(Startup, AMissingImageListEndsStartUpNamingTheFile) {
   TTempFolder data, home;
-  WriteFixtureImageLists(data.Path());
+  WriteFixtureData(data.Path());
   std::filesystem::remove(data.Path() + "grafix/imagelistwall.oil");
   auto form = MakeHeadlessForm();
   form->DataFolder = data.Path();
@@ -77,7 +77,7 @@ TEST(Startup, AMissingImageListEndsStartUpNamingTheFile) {
 
 TEST(Startup, ACorruptImageListIsLoggedAndStartUpGoesOn) {
   TTempFolder data, home;
-  WriteFixtureImageLists(data.Path());
+  WriteFixtureData(data.Path());
   data.WriteFile("grafix/imagelistdemo.oil", "this is no image list");
   auto form = MakeHeadlessForm();
   form->DataFolder = data.Path();

@@ -11,13 +11,13 @@
 using kesh_test::Headless;
 using kesh_test::StartFixtureForm;
 using kesh_test::TTempFolder;
-using kesh_test::WriteFixtureImageLists;
+using kesh_test::WriteFixtureData;
 
 namespace {
 // Runs the runner on fixture data with a trace and returns the trace's text.
 std::string TraceOf(const std::vector<std::string>& extra, int* status = nullptr) {
   TTempFolder data, home, out;
-  WriteFixtureImageLists(data.Path());
+  WriteFixtureData(data.Path());
   out.WriteFile("input.txt", "0 DOWN\n3 FIRE1 text:ABC\n7\n");
   std::vector<std::string> args = {"--data", data.Path(), "--home", home.Path(), "--frames", "40",
                                    "--input", out.Path() + "input.txt", "--trace", out.Path() + "trace.jsonl"};
@@ -57,7 +57,7 @@ TEST(SimRunner, AFixedSeedStreamRepeatsAndStagesStillDiffer) {
 
 TEST(SimRunner, WritesTheStateAfterTheLastTick) {
   TTempFolder data, home, out;
-  WriteFixtureImageLists(data.Path());
+  WriteFixtureData(data.Path());
   std::ostringstream err;
   const int status = RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--frames", "9",
                                              "--state", out.Path() + "state.json"}),
@@ -94,7 +94,7 @@ TEST(SimRunner, AMissingImageListEndsTheRunWithStatusOne) {
 
 TEST(SimRunner, AStageWithoutFilesIsReported) {
   TTempFolder data, home;
-  WriteFixtureImageLists(data.Path());
+  WriteFixtureData(data.Path());
   std::ostringstream err;
   EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--stage", "2", "1"}), err), 1);
   EXPECT_NE(err.str().find("stage files are missing"), std::string::npos) << err.str();

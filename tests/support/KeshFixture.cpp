@@ -65,9 +65,13 @@ void WriteFixtureImageLists(const std::string& dataFolder) {
   }
 }
 
+void WriteFixtureData(const std::string& dataFolder) {
+  WriteFixtureImageLists(dataFolder);
+  WriteFixtureAudio(dataFolder);
+}
+
 std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home) {
-  WriteFixtureImageLists(data.Path());
-  WriteFixtureAudio(data.Path());
+  WriteFixtureData(data.Path());
   auto form = MakeHeadlessForm();
   form->DataFolder = data.Path();
   form->HomeFolder = home.Path();

@@ -31,8 +31,11 @@ THeadlessBackend& Headless(TKeshForm& form);
 // The nine image lists of start-up under dataFolder/grafix, each with one 8 x 8 image of two patterns.
 void WriteFixtureImageLists(const std::string& dataFolder);
 
-// A form started (FormCreate and FormShow) from fixture data (image lists and audio written here) in `data` with `home` as its
-// ProgramFolder; fails the current test when start-up fails.
+// Everything start-up requires under dataFolder: the image lists and the audio files.
+void WriteFixtureData(const std::string& dataFolder);
+
+// A form started (FormCreate and FormShow) from fixture data written into `data`, with `home`
+// as its ProgramFolder; fails the current test when start-up fails.
 std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home);
 
 } // namespace kesh_test
