@@ -141,3 +141,20 @@ TEST(InputScript, RefusesBadLines) {
   for (const char* text : {"x UP\n", "3 JUMP\n", "5 UP\n4 DOWN\n", "5\n5 UP\n", "-1 UP\n", "2 up\n"})
     EXPECT_THROW(TInputScript::Parse(text), std::runtime_error) << text;
 }
+
+TEST(SimRunner, TheSeedDecidesHowAStageIsDecorated) {
+  auto run = [](const char* seed) {
+    TTempFolder home, out;
+    std::ostringstream err;
+    const int status = RunSim(ParseSimOptions({"--data", KESH_DATA_DIR, "--home", home.Path(), "--stage", "0", "0",
+                                               "--seed", seed, "--frames", "3", "--grid", "--state",
+                                               out.Path() + "state.json"}),
+                              err);
+    EXPECT_EQ(status, 0) << err.str();
+    return out.ReadFile("state.json");
+  };
+  const std::string first = run("5");
+  EXPECT_NE(first.find("\"TileGrid\""), std::string::npos);
+  EXPECT_EQ(first, run("5"));
+  EXPECT_NE(first, run("6"));
+}
