@@ -28,21 +28,27 @@ void Rivet(cairo_t* cr, const TSkin& s, double x, double y) {
 void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
   cairo_rectangle(cr, 0, 0, 200, 600);
   FillLit(cr, s.body, 0, 600, 0);
-  NoiseShade(cr, seed, 0, 0, 200, 600, style == 1 ? 5 : 30, style == 2 ? 0.1 : 0.18);
+  if (style == 1) { // planks: grain stretched along their length, seams between them
+    cairo_save(cr);
+    cairo_scale(cr, 1, 8);
+    NoiseShade(cr, seed, 0, 0, 200, 75, 4, 0.35);
+    cairo_restore(cr);
+    for (int x = 56; x < 200; x += 48) {
+      cairo_move_to(cr, x, 0);
+      cairo_line_to(cr, x, 600);
+      SetColor(cr, Shade(s.body, -0.55), 0.8);
+      cairo_set_line_width(cr, 1.5);
+      cairo_stroke(cr);
+    }
+  } else {
+    NoiseShade(cr, seed, 0, 0, 200, 600, 30, style == 2 ? 0.1 : 0.18);
+  }
   if (style == 0) // carved courses of stone
     for (int i = 1; i < 12; ++i) {
       cairo_move_to(cr, 8, i * 50);
       cairo_line_to(cr, 200, i * 50);
       SetColor(cr, Shade(s.body, -0.45), 0.5);
       cairo_set_line_width(cr, 1.5);
-      cairo_stroke(cr);
-    }
-  if (style == 1) // wood grain
-    for (int i = 0; i < 40; ++i) {
-      cairo_move_to(cr, 0, i * 15 + 4);
-      cairo_curve_to(cr, 60, i * 15 + 8, 140, i * 15, 200, i * 15 + 5);
-      SetColor(cr, Shade(s.body, -0.4), 0.35);
-      cairo_set_line_width(cr, 1);
       cairo_stroke(cr);
     }
   // Frame along the play-field edge and around.

@@ -306,7 +306,7 @@ ART_PAINTER(PaintWallsHigh) {
 ART_PAINTER(PaintBorderWall) {
   // Bedrock beyond the stage: dark and quiet, so the playable rooms stand out against it (the border
   // is drawn in a yellowish light, so it reads as warm dark earth).
-  const TRgb rock = Rgb(0x5E5A52);
+  const TRgb rock = Rgb(0x46433E);
   SetColor(cr, Shade(rock, -0.5));
   cairo_paint(cr);
   TArtRng rng(191);
