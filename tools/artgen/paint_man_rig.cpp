@@ -266,6 +266,8 @@ void DrawManFront(cairo_t* cr, double step, bool back) {
     fig.Add(Ellipse(foot + TPt{side * 0.8, 1.5}, 3.6, 2.2), kBoots, 74, 78);
   }
   if (back) AddBazooka(fig, {cx + 2, 42}, -62, -1, 0);
+  // Facing out he carries the rifle at his side, muzzle down.
+  if (!back) AddRifle(fig, {cx + 7.5, 51}, 118, false);
   // Arms hang beside the torso.
   for (int side = -1; side <= 1; side += 2) {
     const TPt sh{cx + side * 6.5, 37}, el{cx + side * 8.5, 46}, hand{cx + side * 7.5, 54};

@@ -96,18 +96,25 @@ ART_PAINTER(PaintRocket) {
 
 ART_PAINTER(PaintFireball) {
   (void)pattern;
+  // Round and flickering on every side: the same picture flies left and right (shots are never mirrored);
+  // its trail of fire particles shows where it came from.
   const double cx = width / 2.0, cy = height / 2.0;
-  // A ball of flame with a tail streaming right (it flies left; the trail marks where it came from).
   Glow(cr, cx, cy, width * 0.5, Rgb(0xFF5010), 0.8);
+  // Ragged tongues of flame round a white-hot core.
   TArtRng rng(27);
-  for (int i = 0; i < 9; ++i) {
-    const double a = rng.Uniform(-0.7, 0.7), r = rng.Uniform(6, 13);
-    PathEllipse(cr, cx + 4 + std::cos(a) * r, cy + std::sin(a) * r * 0.6, 3.5, 2.5);
-    SetColor(cr, Rgb(0xFF8020), 0.7);
+  for (int layer = 0; layer < 2; ++layer) {
+    const double outer = layer ? 9.5 : 13.5, inner = layer ? 5.5 : 8;
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 22; ++i) {
+      const double a = M_PI * i / 11 + rng.Uniform(-0.1, 0.1), r = (i % 2 ? inner : outer) * rng.Uniform(0.8, 1.1);
+      cairo_line_to(cr, cx + std::cos(a) * r, cy + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    SetColor(cr, layer ? Rgb(0xFFB030) : Rgb(0xFF6818), layer ? 0.9 : 0.7);
     cairo_fill(cr);
   }
-  Glow(cr, cx - 3, cy, 10, Rgb(0xFFD040), 1.0);
-  PathEllipse(cr, cx - 4, cy, 5.5, 5);
+  Glow(cr, cx, cy, 10, Rgb(0xFFD040), 1.0);
+  PathEllipse(cr, cx, cy, 5.5, 5.5);
   SetColor(cr, Rgb(0xFFF8D0));
   cairo_fill(cr);
 }
