@@ -1,10 +1,12 @@
 // keshvale-sim's program entry: parses the command line and hands over to the runner.
+#include <clocale>
 #include <iostream>
 #include <stdexcept>
 
 #include "sim/SimRunner.h"
 
 int main(int argc, char** argv) {
+  std::setlocale(LC_TIME, ""); // the error log's dates in the user's formats, as in the game
   TSimOptions options;
   try {
     options = ParseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
