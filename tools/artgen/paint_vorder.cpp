@@ -195,7 +195,8 @@ void Sarcophagus(cairo_t* cr, int pattern) {
     Glow(cr, 40, 48, 18 + open * 2, Rgb(0xFFD860), 0.25 + open * 0.1);
   }
   // The lid slides off to the right and tips down.
-  const double shift = open * 9.0, tilt = open >= 5 ? (open - 4) * 0.25 : 0;
+  // It slides right and tips down against the coffin's side, staying inside the cell.
+  const double shift = open * 3.5, tilt = open >= 3 ? (open - 2) * 0.14 : 0;
   cairo_save(cr);
   cairo_translate(cr, 40 + shift, 48);
   cairo_rotate(cr, tilt);
