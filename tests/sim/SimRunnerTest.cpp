@@ -1,6 +1,9 @@
 // The headless runner: repeatable runs, its options, its input script and its state output.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <cstdlib>
 #include <sstream>
 
 #include "sim/InputScript.h"
@@ -157,4 +160,15 @@ TEST(SimRunner, TheSeedDecidesHowAStageIsDecorated) {
   EXPECT_NE(first.find("\"TileGrid\""), std::string::npos);
   EXPECT_EQ(first, run("5"));
   EXPECT_NE(first, run("6"));
+}
+
+TEST(SimProgram, AnswersHelpAndRefusesUnknownOptions) {
+  TTempFolder out;
+  const std::string sim = std::string(KESH_BIN_DIR) + "/keshvale-sim";
+  EXPECT_EQ(std::system((sim + " --help > " + out.Path() + "help.txt").c_str()), 0);
+  EXPECT_NE(out.ReadFile("help.txt").find("--trace FILE"), std::string::npos);
+  const int status = std::system((sim + " --frobnicate 2> " + out.Path() + "err.txt").c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_NE(out.ReadFile("err.txt").find("unknown option --frobnicate"), std::string::npos);
 }
