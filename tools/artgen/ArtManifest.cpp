@@ -198,7 +198,7 @@ const TArtImage kImages[] = {
     {"Imagelistmonster", 32, "scaphognathus flying", 80, 80, 8, PaintScaphognathusFly},
     {"Imagelistmonster", 33, "scaphognathus crying out", 80, 80, 8, PaintScaphognathusCry},
     {"Imagelistmonster", 34, "wormy climbing up", 80, 80, 8, PaintWormyUp},
-    {"Imagelistmonster", 35, "wormy climbing down", 80, 80, 8, PaintWormyDown},
+    {"Imagelistmonster", 35, "wormy climbing down (drawn flipped), head turned out", 80, 80, 8, PaintWormyDown},
     {"Imagelistmonster", 36, "stoney walking", 80, 80, 8, PaintStoneyWalk},
     {"Imagelistmonster", 37, "stoney sunk (0) to risen (7)", 80, 80, 8, PaintStoneySink},
     {"Imagelistmonster", 38, "skeletor floating, frame 0", 80, 80, 1, PaintSkeletor<0>},

@@ -191,24 +191,25 @@ void SpiderOnThread(cairo_t* cr, double y, double sway, double t) {
   cairo_restore(cr);
 }
 
-// ---- wormy: a caterpillar on the wall at its left, head up ----
-void Wormy(cairo_t* cr, double t) {
+// ---- wormy: a caterpillar on the wall at its left, head up; `peer` turns its head out from the wall ----
+void Wormy(cairo_t* cr, double t, bool peer) {
   TFigure fig;
   const TRgb skin = Rgb(0x70B030);
   const int n = 7;
   std::vector<TPt> seg;
   for (int i = 0; i < n; ++i) {
-    // An inchworm's hump runs up the body.
-    const double hump = std::max(0.0, std::sin(2 * M_PI * (t - i / 7.0))) * 5;
-    seg.push_back({10 + hump + 1.5 * std::sin(i * 0.9), 16 + i * 7.5 - 3 * Wave(t)});
+    // A caterpillar's hump runs from its tail up to its head, the way it crawls.
+    const double hump = std::max(0.0, std::sin(2 * M_PI * (t + i / 7.0))) * 5;
+    seg.push_back({10 + hump + 1.5 * std::sin(i * 0.9), 22 + i * 7.5 - 3 * Wave(t)});
   }
   for (int i = n - 1; i >= 1; --i) {
     fig.Add(Ellipse(seg[i], 6.5, 5), i % 2 ? skin : Shade(skin, -0.08), seg[i].y - 5, seg[i].y + 5);
     fig.Add(Limb(seg[i] + TPt{-4, 2}, TPt{1.5, seg[i].y + 3}, 1.3, 1.0), Shade(skin, -0.4), seg[i].y, seg[i].y + 4);
     fig.AddFlat(Ellipse(seg[i] + TPt{2, -1}, 1.3, 1.3), Rgb(0xF0E040), 1, false);
   }
-  const TPt h = seg[0];
+  const TPt h = seg[0] + TPt{peer ? 4.0 : 0.0, 0};
   fig.Add(Ellipse(h, 7, 6.5), Rgb(0xA06A30), h.y - 6, h.y + 6);
+  if (peer) fig.AddFlat(Poly({h + TPt{4, 3}, h + TPt{9, 5}, h + TPt{4, 6}}), Rgb(0x3A2010), 1, true);
   fig.AddFlat(Ellipse(h + TPt{2.5, -2}, 1.8, 1.8), Rgb(0x101010), 1, false);
   fig.Add(Limb(h + TPt{0, -6}, h + TPt{-3 + 2 * Wave(t), -12}, 0.9, 0.7), Shade(skin, -0.4), h.y - 12, h.y - 5);
   fig.Add(Limb(h + TPt{3, -6}, h + TPt{6 + 2 * Wave(t), -12}, 0.9, 0.7), Shade(skin, -0.4), h.y - 12, h.y - 5);
@@ -309,14 +310,11 @@ ART_PAINTER(PaintLargeSpider) {
 
 ART_PAINTER(PaintWormyUp) {
   (void)width, (void)height;
-  Wormy(cr, pattern / 8.0);
+  Wormy(cr, pattern / 8.0, false);
 }
 
+// Also head up: the menu's creatures flip it when they crawl down, as the game flips image 34.
 ART_PAINTER(PaintWormyDown) {
   (void)width, (void)height;
-  cairo_save(cr);
-  cairo_translate(cr, 0, 80);
-  cairo_scale(cr, 1, -1);
-  Wormy(cr, pattern / 8.0);
-  cairo_restore(cr);
+  Wormy(cr, pattern / 8.0, true);
 }
