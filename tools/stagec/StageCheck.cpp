@@ -284,6 +284,8 @@ private:
     }
     Append(route, *leg, at);
     r_.routeMoves = static_cast<int>(route.size());
+    r_.route.emplace_back(start_ % w_, start_ / w_);
+    for (int c : route) r_.route.emplace_back(c % w_, c / w_);
 
     bool offRoute = false;
     for (const auto& [cell, kind] : items_)

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Stage.h"
@@ -11,6 +12,7 @@ struct TCheckResult {
   std::vector<std::string> errors; // each one reason the stage fails
   int routeMoves = -1;             // shortest route's moves (cell steps, climbs, door journeys)
   int doorJourneys = 0;            // door journeys on that route
+  std::vector<std::pair<int, int>> route; // the cells of that route from the start on
   int monsters = 0, items = 0;
   bool Ok() const { return errors.empty(); }
 };

@@ -1,0 +1,122 @@
+// The checker's shortest route, played by the real player: every stage is driven through the game
+// loop with scripted input along the route the checker found, and must end at the exit. This holds
+// the checker's movement model to the player's own rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StageCheck.h"
+#include "StageText.h"
+#include "play/PlayHarness.h"
+
+namespace {
+
+using play_test::TPlayHarness;
+
+const char* const Stages[] = {
+    "kesh_11", "kesh_12", "kesh_bonus_1", "kesh_13", "kesh_14",
+    "kesh_21", "kesh_22", "kesh_bonus_2", "kesh_23", "kesh_24",
+    "kesh_31", "kesh_32", "kesh_bonus_3", "kesh_33", "kesh_34",
+    "kesh_41", "kesh_42", "kesh_bonus_4", "kesh_43", "kesh_44",
+    "kesh_51", "kesh_52", "kesh_bonus_5", "kesh_53", "kesh_54",
+    "kesh_61", "kesh_62", "kesh_bonus_6", "kesh_63", "kesh_64",
+    "kesh_71", "kesh_72", "kesh_bonus_7", "kesh_73", "kesh_74",
+    "kesh_81", "kesh_82", "kesh_bonus_8", "kesh_83", "kesh_84",
+};
+
+play_test::TFixtureStage ToFixture(const TStage& s) {
+  play_test::TFixtureStage f;
+  for (int y = 0; y < s.height; ++y)
+    for (int x = 0; x < s.width; ++x) f.Set(x, y, s.Tile(x, y));
+  for (std::size_t i = 0; i < s.doors.size(); ++i) f.links[i] = static_cast<std::uint8_t>(s.doors[i].link);
+  return f;
+}
+
+class Replay {
+public:
+  explicit Replay(TPlayHarness& h) : h_(h) {}
+
+  // One route step; false (with a message) when the player does not get there.
+  bool Step(int nx, int ny, std::string& why) {
+    TPlayer& p = h_.P();
+    const int x = p.CellX(), y = p.CellY();
+    if (ny == y && std::abs(nx - x) == 1) {
+      // At the foot of a rope he first lets go, so that he may walk onto a rope top as well.
+      if (p.Action == TPlayer::acRope && !h_.form->IsFree(x, y + 1)) {
+        h_.Press(inDown);
+        h_.Tick();
+      }
+      if (!h_.WalkTo(nx)) return Fail(why, "walking", nx, ny);
+    } else if (nx == x && std::abs(ny - y) == 1) {
+      h_.Hold(ny < y ? inUp : inDown);
+      for (int i = 0; i < 400 && !(p.CellY() == ny && p.AlignedUpDown() && p.BetweenMoves()); ++i) h_.Tick();
+      h_.Hold(0);
+      h_.Tick();
+      if (p.CellY() != ny) return Fail(why, "climbing", nx, ny);
+    } else {
+      h_.Hold(inUp);
+      for (int i = 0; i < 60 && p.Action != TPlayer::acDoorJourney; ++i) h_.Tick();
+      h_.Hold(0);
+      for (int i = 0; i < 4000 && !(p.Action == TPlayer::acStand && p.DoorTimer == 0); ++i) h_.Tick();
+      if (p.CellX() != nx || p.CellY() != ny) return Fail(why, "travelling through a door", nx, ny);
+    }
+    PressSwitch();
+    return true;
+  }
+
+  bool EnterExit() {
+    h_.Press(inUp, 2);
+    h_.Tick(2);
+    return h_.S.GameState == 2;
+  }
+
+private:
+  // On a switch beside a closed gate he presses Up, then waits for his jump to end.
+  void PressSwitch() {
+    TPlayer& p = h_.P();
+    const int x = p.CellX(), y = p.CellY();
+    const std::int32_t v = h_.form->TileGrid.At(x, y);
+    if (v != 1050 && v != 1051) return;
+    if (!h_.form->TileGrid.Holds(x - 1, y, 1100) && !h_.form->TileGrid.Holds(x + 1, y, 1100)) return;
+    h_.Press(inUp, 2);
+    for (int i = 0; i < 200 && (p.JumpHeight > 0 || p.Action != TPlayer::acStand); ++i) h_.Tick();
+  }
+
+  bool Fail(std::string& why, const char* what, int nx, int ny) {
+    const TPlayer& p = h_.P();
+    why = std::string(what) + " from (" + std::to_string(p.CellX()) + ", " + std::to_string(p.CellY()) +
+          ") to (" + std::to_string(nx) + ", " + std::to_string(ny) + ") failed; action " + std::to_string(p.Action);
+    return false;
+  }
+
+  TPlayHarness& h_;
+};
+
+class StageReplay : public testing::TestWithParam<const char*> {};
+
+TEST_P(StageReplay, ThePlayerWalksTheCheckersRouteToTheExit) {
+  const TStage stage = LoadStageText(std::string(KESH_SOURCE_DIR) + "/content/stages/" + GetParam() + ".txt");
+  const TCheckResult check = CheckStage(stage);
+  ASSERT_TRUE(check.Ok()) << DescribeCheck(GetParam(), check);
+  TPlayHarness h;
+  h.Start(ToFixture(stage), stage.id.environment, stage.id.stageIndex);
+  // Until the item catalogue makes key sprites, reaching a key's cell hands the key over, as
+  // touching the key will.
+  const auto& sprites = h.form->Keshsprite.Sprites();
+  const bool items = std::any_of(sprites.begin(), sprites.end(), [](const auto& s) { return s->Name == "item"; });
+  h.WaitForDoor();
+  Replay replay(h);
+  for (std::size_t i = 1; i < check.route.size(); ++i) {
+    std::string why;
+    const auto [x, y] = check.route[i];
+    ASSERT_TRUE(replay.Step(x, y, why)) << "step " << i << ": " << why;
+    if (!items && stage.Tile(x, y) == 2018) h.P().HasSilverKey = true;
+    if (!items && stage.Tile(x, y) == 2019) h.P().HasGoldenKey = true;
+  }
+  EXPECT_TRUE(replay.EnterExit());
+}
+
+INSTANTIATE_TEST_SUITE_P(All, StageReplay, testing::ValuesIn(Stages),
+                         [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+} // namespace
