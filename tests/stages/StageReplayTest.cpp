@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "StageCheck.h"
+#include "StageList.h"
 #include "StageText.h"
 #include "play/PlayHarness.h"
 
@@ -13,16 +14,6 @@ namespace {
 
 using play_test::TPlayHarness;
 
-const char* const Stages[] = {
-    "kesh_11", "kesh_12", "kesh_bonus_1", "kesh_13", "kesh_14",
-    "kesh_21", "kesh_22", "kesh_bonus_2", "kesh_23", "kesh_24",
-    "kesh_31", "kesh_32", "kesh_bonus_3", "kesh_33", "kesh_34",
-    "kesh_41", "kesh_42", "kesh_bonus_4", "kesh_43", "kesh_44",
-    "kesh_51", "kesh_52", "kesh_bonus_5", "kesh_53", "kesh_54",
-    "kesh_61", "kesh_62", "kesh_bonus_6", "kesh_63", "kesh_64",
-    "kesh_71", "kesh_72", "kesh_bonus_7", "kesh_73", "kesh_74",
-    "kesh_81", "kesh_82", "kesh_bonus_8", "kesh_83", "kesh_84",
-};
 
 play_test::TFixtureStage ToFixture(const TStage& s) {
   play_test::TFixtureStage f;
@@ -116,7 +107,7 @@ TEST_P(StageReplay, ThePlayerWalksTheCheckersRouteToTheExit) {
   EXPECT_TRUE(replay.EnterExit());
 }
 
-INSTANTIATE_TEST_SUITE_P(All, StageReplay, testing::ValuesIn(Stages),
+INSTANTIATE_TEST_SUITE_P(All, StageReplay, testing::ValuesIn(AllStageNames),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace

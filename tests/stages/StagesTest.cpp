@@ -7,6 +7,7 @@
 
 #include "StageBinary.h"
 #include "StageCheck.h"
+#include "StageList.h"
 #include "StageText.h"
 #include "support/KeshFixture.h"
 #include "world/CellTable.h"
@@ -14,16 +15,6 @@
 
 namespace {
 
-const char* const Stages[] = {
-    "kesh_11", "kesh_12", "kesh_bonus_1", "kesh_13", "kesh_14",
-    "kesh_21", "kesh_22", "kesh_bonus_2", "kesh_23", "kesh_24",
-    "kesh_31", "kesh_32", "kesh_bonus_3", "kesh_33", "kesh_34",
-    "kesh_41", "kesh_42", "kesh_bonus_4", "kesh_43", "kesh_44",
-    "kesh_51", "kesh_52", "kesh_bonus_5", "kesh_53", "kesh_54",
-    "kesh_61", "kesh_62", "kesh_bonus_6", "kesh_63", "kesh_64",
-    "kesh_71", "kesh_72", "kesh_bonus_7", "kesh_73", "kesh_74",
-    "kesh_81", "kesh_82", "kesh_bonus_8", "kesh_83", "kesh_84",
-};
 
 std::string SourcePath(const std::string& name) { return std::string(KESH_SOURCE_DIR) + "/content/stages/" + name + ".txt"; }
 std::string BuiltBase(const TStageId& id) { return std::string(KESH_DATA_DIR) + "/Level/" + BinaryStem(id); }
@@ -85,7 +76,7 @@ TEST_P(GameStage, LoadsThroughTheGamesLoader) {
   EXPECT_EQ(form->S.SarcophagiLeft, stage.id.stageIndex == BonusStageIndex ? sarcophagi : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, GameStage, testing::ValuesIn(Stages),
+INSTANTIATE_TEST_SUITE_P(All, GameStage, testing::ValuesIn(AllStageNames),
                          [](const testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(GameStages, EverySourceIsInTheTable) {
@@ -93,10 +84,10 @@ TEST(GameStages, EverySourceIsInTheTable) {
   for (const auto& entry : std::filesystem::directory_iterator(std::string(KESH_SOURCE_DIR) + "/content/stages"))
     if (entry.path().extension() == ".txt") {
       ++sources;
-      EXPECT_NE(std::find(std::begin(Stages), std::end(Stages), entry.path().stem().string()), std::end(Stages))
+      EXPECT_NE(std::find(std::begin(AllStageNames), std::end(AllStageNames), entry.path().stem().string()), std::end(AllStageNames))
           << entry.path();
     }
-  EXPECT_EQ(sources, static_cast<int>(std::size(Stages)));
+  EXPECT_EQ(sources, static_cast<int>(std::size(AllStageNames)));
 }
 
 } // namespace
