@@ -142,7 +142,7 @@ const TArtImage kImages[] = {
     // ---- ImageListFont ----
     {"ImageListFont", 0, "KeshBMPfont: A-Z / 0-9 + \" *!?:@.,-&_ and three spaces", 10, 12, 52, PaintFontMain},
     {"ImageListFont", 1, "ScoreFont: 0123456789_", 40, 50, 11, PaintFontScore},
-    {"ImageListFont", 2, "KeshStageFont: 0123456789", 50, 60, 10, PaintFontStage},
+    {"ImageListFont", 2, "KeshStageFont: 0123456789 (a digit centred over each 60-wide code button)", 60, 60, 10, PaintFontStage},
 
     // ---- ImageListMan ----
     {"ImageListMan", 0, "walking, 8-frame cycle", 80, 80, 8, PaintManWalk},
