@@ -146,8 +146,9 @@ void BM_PlayFrame(benchmark::State& state) {
   }
   state.counters["draws"] = static_cast<double>(form.KeshScreen.LastFrame().calls.size());
   state.counters["sprites"] = form.Keshsprite.Count();
-  state.counters["state"] = form.S.GameState;
   state.counters["frames"] = static_cast<double>(form.KeshScreen.FramesPresented());
+  // A frame that raised (it is logged) presents nothing: the figure would mean nothing.
+  if (form.S.ErrorCount > 0 || form.S.GameState != 1) state.SkipWithError("play frames did not complete");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);
