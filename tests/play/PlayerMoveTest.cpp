@@ -123,3 +123,15 @@ TEST(PlayerMove, DownDucksOnAFloorUntilReleased) {
   h.Tick();
   EXPECT_EQ(p.Action, TPlayer::acStand);
 }
+
+TEST(PlayerMove, LeftAndRightTogetherWalkLeftAndKeepTheGrid) {
+  TPlayHarness h;
+  TPlayer& p = h.Start(FloorStage());
+  h.WaitForDoor();
+  const int x = p.PosX;
+  h.Hold(inLeft | inRight);
+  h.Tick(20);
+  EXPECT_EQ(p.PosX, x - 40);
+  EXPECT_TRUE(p.BetweenMoves());
+  EXPECT_EQ(p.Facing, TPlayer::dirLeft);
+}
