@@ -124,14 +124,31 @@ TEST(PlayerMove, DownDucksOnAFloorUntilReleased) {
   EXPECT_EQ(p.Action, TPlayer::acStand);
 }
 
-TEST(PlayerMove, LeftAndRightTogetherWalkLeftAndKeepTheGrid) {
+TEST(PlayerMove, LeftAndRightTogetherNeverLeaveTheGrid) {
   TPlayHarness h;
   TPlayer& p = h.Start(FloorStage());
   h.WaitForDoor();
   const int x = p.PosX;
+  // Standing: the two turns take turns, in place.
   h.Hold(inLeft | inRight);
-  h.Tick(20);
-  EXPECT_EQ(p.PosX, x - 40);
+  for (int i = 0; i < 100; ++i) {
+    h.Tick();
+    ASSERT_EQ(p.PosX, x);
+  }
+  // Walking: the walk goes on to the left and ends on the half-cell grid.
+  h.Hold(0);
+  h.Tick(10);
+  if (p.Facing != TPlayer::dirLeft) {
+    h.Press(inLeft);
+    h.Tick(10);
+  }
+  ASSERT_EQ(p.Action, TPlayer::acStand);
+  h.Hold(inLeft);
+  h.Tick(30); // one and a half moves
+  ASSERT_EQ(p.Action, TPlayer::acWalk);
+  h.Hold(inLeft | inRight);
+  h.Tick(30);
+  EXPECT_EQ(p.PosX, x - 120);
   EXPECT_TRUE(p.BetweenMoves());
   EXPECT_EQ(p.Facing, TPlayer::dirLeft);
 }
