@@ -7,6 +7,7 @@ using TStateSection = void (*)(TKeshForm&, TJsonWriter&, const TStateOptions&);
 constexpr TStateSection kSections[] = {
     WriteCoreState,   // screen flow, stage, random, score, settings, timer, MissingDraws
     WritePlayerState, // "Player"
+    WritePlayState,   // EndSequenceKind
     WriteSpriteState, // "Sprites"
     WriteWorldState,  // "TileGrid" with --grid
     // "Monsters", "Items" and "Shots" come with their sprite classes.

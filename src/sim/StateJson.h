@@ -18,5 +18,6 @@ std::string StateJson(TKeshForm& form, const TStateOptions& options);
 // new function, one row of the section table.
 void WriteCoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WritePlayerState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
+void WritePlayState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteSpriteState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteWorldState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
