@@ -89,7 +89,7 @@ void BugFall(cairo_t* cr, const TBug& bug, int pattern) {
 }
 
 // ---- scorpions ----
-const TRgb kScorpion = Rgb(0x2A2A34);
+const TRgb kScorpion = Rgb(0x6A2A1E);  // dark, but not so dark that the distance light swallows it
 const TRgb kScorpionSmall = Rgb(0xC89A40);
 
 void Scorpion(cairo_t* cr, const TRgb& shell, double t) {
@@ -114,7 +114,7 @@ void Scorpion(cairo_t* cr, const TRgb& shell, double t) {
     fig.Add(Limb(p, q, 3.2 - i * 0.3, 3.0 - i * 0.3), shell, q.y - 3, p.y + 3);
     p = q;
   }
-  fig.Add(Blob({p, p + TPt{-3, 3}, p + TPt{-8, 6}, p + TPt{-4, -1}}), Rgb(0xD04020), p.y - 2, p.y + 6);
+  fig.Add(Blob({p, p + TPt{-3, 3}, p + TPt{-8, 6}, p + TPt{-4, -1}}), Rgb(0xE8B040), p.y - 2, p.y + 6);
   fig.Add(Blob({{-10, 0}, {-4, -5}, {10, -4}, {15, 1}, {4, 4}, {-8, 4}}), shell, -5, 4);
   // Pincers snapping.
   const double snap = 0.5 + 0.5 * Wave(t * 2);
@@ -131,7 +131,7 @@ void Scorpion(cairo_t* cr, const TRgb& shell, double t) {
 }
 
 // ---- spiders ----
-const TRgb kSpider = Rgb(0x3A2830);
+const TRgb kSpider = Rgb(0x4A3440);
 
 // A spider seen from the side with its legs reaching up (walking on a ceiling) or spread (on a thread).
 void Spider(cairo_t* cr, TPt at, double size, double t, bool ceiling, bool hairy) {
@@ -159,14 +159,17 @@ void Spider(cairo_t* cr, TPt at, double size, double t, bool ceiling, bool hairy
   const double tall = ceiling ? 0.78 : 1.0;
   fig.Add(Ellipse(at + TPt{size * 0.28, 0}, size * 0.34, size * 0.28 * tall), kSpider, at.y - size * 0.3,
           at.y + size * 0.3);
+  if (hairy) fig.Texture(FurTexture(28, kSpider, 20, 1.5));
   fig.Add(Ellipse(at + TPt{-size * 0.16, 0}, size * 0.2, size * 0.18 * tall), Shade(kSpider, 0.1), at.y - size * 0.2,
           at.y + size * 0.2);
-  if (hairy)
-    for (int i = 0; i < 5; ++i)
-      fig.AddFlat(Limb(at + TPt{size * (0.1 + 0.08 * i), -size * 0.22}, at + TPt{size * (0.12 + 0.08 * i), -size * 0.34},
-                       0.5, 0.3),
-                  Shade(kSpider, 0.3), 1, false);
-  fig.AddFlat(Ellipse(at + TPt{size * 0.3, size * 0.05}, size * 0.1, size * 0.12), Rgb(0xC02020), 1, false);
+  if (hairy) {
+    // Yellow bands across the abdomen mark the big one.
+    for (int i = -1; i <= 1; ++i)
+      fig.AddFlat(Ellipse(at + TPt{size * (0.28 + 0.1 * i), -size * 0.02}, size * 0.025, size * 0.17 * tall),
+                  Rgb(0xE0B030), 0.9, false);
+  } else {
+    fig.AddFlat(Ellipse(at + TPt{size * 0.3, size * 0.05}, size * 0.1, size * 0.12), Rgb(0xC02020), 1, false);
+  }
   fig.AddFlat(Ellipse(at + TPt{-size * 0.26, -size * 0.05}, size * 0.05, size * 0.05), Rgb(0xFF4040), 1, false);
   fig.AddFlat(Ellipse(at + TPt{-size * 0.2, -size * 0.09}, size * 0.05, size * 0.05), Rgb(0xFF4040), 1, false);
   fig.Draw(cr, 1.3, 0.6);
