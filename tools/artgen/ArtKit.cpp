@@ -147,18 +147,6 @@ void FillFlat(cairo_t* cr, const TRgb& base, double outline, double alpha) {
   }
 }
 
-void TopHighlight(cairo_t* cr, double top, double bottom, double alpha) {
-  cairo_save(cr);
-  cairo_clip_preserve(cr);
-  cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, top + (bottom - top) * 0.3);
-  cairo_pattern_add_color_stop_rgba(p, 0, 1, 1, 1, alpha);
-  cairo_pattern_add_color_stop_rgba(p, 1, 1, 1, 1, 0);
-  cairo_set_source(cr, p);
-  cairo_paint(cr);
-  cairo_pattern_destroy(p);
-  cairo_restore(cr);
-}
-
 void Speckle(cairo_t* cr, TArtRng& rng, double x, double y, double w, double h, const TRgb& c, int count,
              double maxRadius, double alpha) {
   for (int i = 0; i < count; ++i) {
@@ -212,7 +200,7 @@ namespace {
 // The font files are loaded once and shared by every thread; cairo serialises access to each face.
 struct TFonts {
   FT_Library library = nullptr;
-  std::array<cairo_font_face_t*, 5> faces{};
+  std::array<cairo_font_face_t*, 4> faces{};
 };
 
 const TFonts& Fonts() {
@@ -220,9 +208,9 @@ const TFonts& Fonts() {
   static std::once_flag once;
   std::call_once(once, [] {
     if (FT_Init_FreeType(&fonts.library) != 0) throw std::runtime_error("FreeType does not start");
-    const char* files[5] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "DejaVuSerif-Bold.ttf", "DejaVuSansMono-Bold.ttf",
+    const char* files[4] = {"DejaVuSans-Bold.ttf", "DejaVuSans.ttf", "DejaVuSerif-Bold.ttf",
                             "DejaVuSansCondensed-Bold.ttf"};
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 4; ++i) {
       const std::string path = std::string(KESH_FONT_DIR) + "/" + files[i];
       FT_Face face = nullptr;
       if (FT_New_Face(fonts.library, path.c_str(), 0, &face) != 0)

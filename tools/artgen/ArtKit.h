@@ -58,8 +58,6 @@ void FillVertical(cairo_t* cr, double top, double bottom, std::initializer_list<
 void FillLit(cairo_t* cr, const TRgb& base, double top, double bottom, double outline = 2.0);
 // Same with a flat fill.
 void FillFlat(cairo_t* cr, const TRgb& base, double outline = 2.0, double alpha = 1.0);
-// A soft light rim along the top edge of the current path (keeps the path).
-void TopHighlight(cairo_t* cr, double top, double bottom, double alpha = 0.35);
 
 // Speckles and cracks over a rectangle, in the given colour, for stone and earth.
 void Speckle(cairo_t* cr, TArtRng& rng, double x, double y, double w, double h, const TRgb& c, int count,
@@ -78,7 +76,7 @@ void Crystal(cairo_t* cr, double x, double y, double len, double width, double a
 void Glow(cairo_t* cr, double cx, double cy, double radius, const TRgb& c, double alpha);
 
 // Text in the game's lettering: bold sans capitals, light face with a dark outline, lit from above.
-enum class TFace { Bold, Sans, Serif, Mono, Condensed };
+enum class TFace { Bold, Sans, Serif, Condensed };
 struct TTextStyle {
   TFace face = TFace::Bold;
   double size = 12;          // pixel size of the font
