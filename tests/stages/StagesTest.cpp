@@ -74,6 +74,26 @@ TEST_P(GameStage, LoadsThroughTheGamesLoader) {
       sarcophagi += CellKindOf(want) == TCellKind::Sarcophagus;
     }
   EXPECT_EQ(form->S.SarcophagiLeft, stage.id.stageIndex == BonusStageIndex ? sarcophagi : 0);
+
+  // Every spawn code makes its creature and every item code its item, once the catalogues that
+  // CreateMonster and CreateItem fill have landed (before that they create nothing at all).
+  int monsterCodes = 0, itemCodes = 0;
+  for (const std::int32_t v : stage.tiles) {
+    monsterCodes += (v >= MonsterSpawnFirst && v < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size())) ||
+                    (v >= HangingSpawnFirst && v < HangingSpawnFirst + 4);
+    itemCodes += (v >= ItemSpawnFirst && v <= ItemSpawnFirst + 20) || (v >= 83 && v <= 85) || v == 89;
+  }
+  int monsters = 0, items = 0;
+  for (const auto& sprite : form->Keshsprite.Sprites()) {
+    monsters += sprite->Name == "monster";
+    items += sprite->Name == "item";
+  }
+  if (monsters > 0) {
+    EXPECT_EQ(monsters, monsterCodes);
+  }
+  if (items > 0) {
+    EXPECT_EQ(items, itemCodes);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(All, GameStage, testing::ValuesIn(AllStageNames),
