@@ -18,11 +18,12 @@ const TRgb kWing = Rgb(0x7A4A6A);
 // A bat clinging head down at x, wings `spread` 0 (folded) .. 1 (wide open); `near` scales it as it swings round.
 void Bat(cairo_t* cr, double x, double spread, double twitch, double near) {
   cairo_save(cr);
-  cairo_translate(cr, x, 36);
-  cairo_scale(cr, near, near);
+  cairo_translate(cr, x, 34);
+  const double size = 1.3 * near;
+  cairo_scale(cr, size, size);
   TFigure fig;
   for (int side = -1; side <= 1; side += 2) {
-    const double s = side, open = 6 + 22 * spread;
+    const double s = side, open = 6 + 16 * spread;
     fig.Add(Blob({{0, -12}, {s * open * 0.6, -16 - 6 * spread}, {s * open, -6 + 4 * twitch * s},
                   {s * open * 0.8, 6}, {s * open * 0.45, 2}, {s * 3, 10}}),
             side < 0 ? Shade(kWing, -0.2) : kWing, -20, 10);
@@ -37,7 +38,7 @@ void Bat(cairo_t* cr, double x, double spread, double twitch, double near) {
   fig.AddFlat(Ellipse({-2, 9}, 1.3, 1.1), Rgb(0xFF3030), 1, false);
   fig.AddFlat(Ellipse({2, 9}, 1.3, 1.1), Rgb(0xFF3030), 1, false);
   fig.AddFlat(Poly({{-2, 12.5}, {-1, 14.5}, {0, 12.5}}), Rgb(0xFFFFFF), 1, false);
-  fig.Draw(cr, 1.4 / near, 0.7 / near);
+  fig.Draw(cr, 1.5 / size, 0.7 / size);
   cairo_restore(cr);
 }
 
