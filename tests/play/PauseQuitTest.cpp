@@ -63,7 +63,7 @@ TEST(Pause, OnlyTheKeyboardEndsIt) {
   TPlayHarness h;
   h.Start(FloorStage());
   h.WaitForDoor();
-  h.S.JoystickMode = true;
+  h.form->ButtonInputClick(); // joystick mode, the controller enabled
   h.Press(inPause);
   ASSERT_EQ(h.S.GameState, 22);
   TJoystickReading stick;
@@ -81,7 +81,7 @@ TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
   TPlayHarness h;
   TPlayer& p = h.Start(FloorStage());
   h.WaitForDoor();
-  h.S.JoystickMode = true;
+  h.form->ButtonInputClick(); // joystick mode, the controller enabled
   h.Press(inQuit);
   ASSERT_EQ(h.S.GameState, 23);
   const int x = p.PosX;

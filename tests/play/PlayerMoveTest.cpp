@@ -152,3 +152,25 @@ TEST(PlayerMove, LeftAndRightTogetherNeverLeaveTheGrid) {
   EXPECT_TRUE(p.BetweenMoves());
   EXPECT_EQ(p.Facing, TPlayer::dirLeft);
 }
+
+TEST(PlayerMove, AGameControllerDrivesThePlayerInJoystickMode) {
+  TPlayHarness h;
+  TPlayer& p = h.Start(FloorStage());
+  h.WaitForDoor();
+  const int x = p.PosX;
+  h.Hold(inRight); // the keyboard is not asked in joystick mode
+  h.form->ButtonInputClick(); // joystick mode, the controller enabled
+  TJoystickReading stick;
+  stick.present = true;
+  stick.x = -1000;
+  kesh_test::Headless(*h.form).SetJoystick(stick);
+  h.Tick(20);
+  EXPECT_EQ(p.PosX, x - 40);
+  stick.x = 0;
+  kesh_test::Headless(*h.form).SetJoystick(stick);
+  h.Tick(); // released: the walk ends
+  stick.buttons = 1; // button 1 is Fire 1
+  kesh_test::Headless(*h.form).SetJoystick(stick);
+  h.Tick();
+  EXPECT_EQ(p.Action, TPlayer::acRifleRaised);
+}
