@@ -95,7 +95,7 @@ TEST_P(CreatureContact, PixelsMeetAsTheGameNeeds) {
 
 // Images: man 0 walking, 2 standing, 3 climbing, 6 jumping (pattern 7 at the top, drawn 42 pixels higher);
 // monster 9 the little spider on the ceiling, 56 floor trap (0 sprung, 8 hidden),
-// 57 rope trap (0 across the rope, 8 drawn back).
+// 57 and 76 rope traps (0 across the rope, 8 drawn back).
 const TContactCase kCases[] = {
     {"walking over a hidden floor trap", {0, kAll}, {56, 8}, 0, 0, false, false},
     {"standing on a hidden floor trap", {2, 0}, {56, 8}, 0, 0, false, false},
@@ -104,6 +104,8 @@ const TContactCase kCases[] = {
     {"jumping into a little spider", {6, 7}, {9, kAll}, 0, -42, false, true},
     {"climbing beside a drawn-back rope trap", {3, kAll}, {57, 8}, 0, 0, false, false},
     {"climbing into the rope trap's jaws", {3, kAll}, {57, 0}, 0, 0, false, true},
+    {"climbing beside a folded rope blade", {3, kAll}, {76, 8}, 0, 0, false, false},
+    {"climbing into the swung rope blade", {3, kAll}, {76, 0}, 0, 0, false, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, CreatureContact, ::testing::ValuesIn(kCases), [](const auto& info) {

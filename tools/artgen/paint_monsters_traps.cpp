@@ -187,18 +187,34 @@ ART_PAINTER(PaintRopeTrap) {
 
 ART_PAINTER(PaintRopeTrapAlt) {
   (void)width, (void)height;
-  // A hooked blade on a hinge at the left wall: swung out across the rope (0), folding back up (1..8).
+  // A crescent blade on an iron arm hinged at the left wall: swung out across the rope (0), folding back up
+  // against the wall (1..8).
   const double swing = pattern >= 8 ? 1 : Ease(pattern / 8.0);
-  const double a = M_PI / 2 * swing;  // 0 horizontal, pi/2 folded up against the wall
-  const TPt hinge{4, 44};
-  const TPt tip{hinge.x + 50 * std::cos(a) * (1 - 0.88 * swing), hinge.y - 50 * std::sin(a) * 0.6};
+  const double a = M_PI / 2 * swing;  // 0 arm pointing right, pi/2 folded up
+  const TPt hinge{4, 46};
+  const double len = 44 - 30 * swing;
+  const TPt tip{hinge.x + len * std::cos(a), hinge.y - len * std::sin(a)};
+  const TPt along{std::cos(a), -std::sin(a)}, down{std::sin(a), std::cos(a)};
   TFigure fig;
-  fig.Add([=](cairo_t* c) { PathLimb(c, hinge, tip, 3, 2.5); }, kIron, std::min(hinge.y, tip.y) - 3, hinge.y + 3);
-  const TPt n{std::sin(a), std::cos(a)};
-  fig.Add(Blob({tip, tip + n * 14 + TPt{-8 * std::cos(a), 8 * std::sin(a)}, tip + n * 8 + TPt{-16 * std::cos(a), 16 * std::sin(a)},
-                tip + TPt{-14 * std::cos(a), 14 * std::sin(a)}}),
-          kSteel, tip.y - 10, tip.y + 14);
-  fig.Add(Ellipse(hinge.x, hinge.y, 5, 5), kBronze, hinge.y - 5, hinge.y + 5);
+  fig.Add(Limb(hinge, tip, 2.6, 2.2), kIron, std::min(hinge.y, tip.y) - 3, hinge.y + 3);
+  fig.Add([=](cairo_t* c) {
+    // Outer edge round the front, inner edge cut back: a sickle hanging from the arm's end.
+    cairo_new_sub_path(c);
+    const int n = 10;
+    for (int i = 0; i <= n; ++i) {
+      const double t = M_PI * i / n;
+      const TPt p = tip + along * (std::sin(t) * 13) + down * (-2 + (1 - std::cos(t)) * 9);
+      cairo_line_to(c, p.x, p.y);
+    }
+    for (int i = n; i >= 0; --i) {
+      const double t = M_PI * i / n;
+      const TPt p = tip + along * (std::sin(t) * 7) + down * (1 + (1 - std::cos(t)) * 6.5);
+      cairo_line_to(c, p.x, p.y);
+    }
+    cairo_close_path(c);
+  }, kSteel, tip.y - 14, tip.y + 20);
+  fig.Add(Ellipse(hinge, 5, 5), kBronze, hinge.y - 5, hinge.y + 5);
+  fig.Add(Ellipse(tip, 2.5, 2.5), kBronze, tip.y - 3, tip.y + 3);
   fig.Draw(cr, 1.4, 0.7);
 }
 
