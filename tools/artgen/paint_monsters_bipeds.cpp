@@ -215,10 +215,10 @@ void WizardFigure(cairo_t* cr, double t, double staffRaise, double point, double
   fig.AddFlat(Ellipse(neck + TPt{1, -18}, 1.6, 1.6), Rgb(0xFFE060), 1, false);
   // Near arm and the staff; raising lifts the hand from the hip to over the head.
   // `point` tips the staff forward so its orb aims where the spell appears, in front at chest height.
-  const TPt hand = Lerp(Lerp(TPt{24, 54 + bob}, TPt{27, 30}, staffRaise), TPt{22, 44}, point);
+  const TPt hand = Lerp(Lerp(TPt{24, 54 + bob}, TPt{27, 30}, staffRaise), TPt{24, 56}, point);
   fig.Add(Limb(neck + TPt{-2, 4}, hand, 3.8, 4.6), kRobe, neck.y, hand.y + 4);
   fig.Add(Ellipse(hand, 2.6, 2.6), Rgb(0xE6B48A), hand.y - 3, hand.y + 3);
-  const double tip = point * 1.2;  // radians from upright towards the front
+  const double tip = point * 1.35;  // radians from upright towards the front
   const TPt top = hand + TPt{-2 - 16 * std::sin(tip), -18 * std::cos(tip)},
             foot = hand + TPt{1.5 + 18 * std::sin(tip), (24 - 6 * staffRaise) * std::cos(tip)};
   fig.Add(Limb(top, foot, 1.6, 1.4), Rgb(0x7A4A22), top.y, foot.y);
