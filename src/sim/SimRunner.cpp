@@ -87,7 +87,8 @@ std::string SimUsage() {
          "  --png-at T1,T2,.. the ticks whose frames --png saves\n"
          "  --state FILE      the state after the last tick as one JSON object\n"
          "  --trace FILE      the state after every tick, one JSON object per line\n"
-         "  --grid            add \"TileGrid\" to the state: rows 0..MapMaxY of columns 0..MapMaxX\n"
+         "  --grid            add \"TileGrid\", \"FrontGrid\" and \"VariantGrid\" to the state: rows\n"
+         "                    0..MapMaxY of columns 0..MapMaxX\n"
          "  --help            this text\n"
          "Exit status: 0 done, 1 the game or the stage could not start, 2 bad arguments or input script.\n";
 }

@@ -88,6 +88,32 @@ TEST(SimRunner, GridAddsTheTileGridRowByRow) {
   EXPECT_NE(StateJson(*form, options).find("\"TileGrid\":[[0,0,100],[-5,0,0]]"), std::string::npos);
 }
 
+TEST(SimRunner, TheStateNamesTheStartDoorsAndColourAndGridAddsAllThreeGrids) {
+  TTempFolder data, home;
+  auto form = StartFixtureForm(data, home);
+  form->S.MapMaxX = 1;
+  form->S.MapMaxY = 1;
+  form->StartCellX = 1;
+  form->StartCellY = 0;
+  form->S.StageTint = {125, 255, 125};
+  form->DoorCount = 2;
+  form->DoorTable[0] = {1, 1, 1};
+  form->DoorTable[1] = {0, 1, 0};
+  form->DoorTable[2] = {9, 9, 9}; // not in use
+  form->FrontGrid.Set(1, 0, 14);
+  form->VariantGrid.Set(0, 1, 7);
+  TStateOptions options;
+  std::string state = StateJson(*form, options);
+  for (const char* field : {"\"StartCellX\":1", "\"StartCellY\":0", "\"StageTint\":[125,255,125]", "\"DoorCount\":2",
+                            "\"DoorTable\":[{\"X\":1,\"Y\":1,\"Link\":1},{\"X\":0,\"Y\":1,\"Link\":0}]"})
+    EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
+  EXPECT_EQ(state.find("FrontGrid"), std::string::npos);
+  options.grid = true;
+  state = StateJson(*form, options);
+  EXPECT_NE(state.find("\"FrontGrid\":[[0,14],[0,0]]"), std::string::npos) << state;
+  EXPECT_NE(state.find("\"VariantGrid\":[[0,0],[7,0]]"), std::string::npos) << state;
+}
+
 TEST(SimRunner, AMissingImageListEndsTheRunWithStatusOne) {
   TTempFolder data, home;
   std::ostringstream err;
