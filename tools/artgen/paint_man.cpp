@@ -212,7 +212,7 @@ void BazookaFrame(cairo_t* cr, int q) {
     return;
   }
   p.rifle = TManPose::TRifle::Back;
-  const TPt back{47, 45}, hip{36, 55}, shoulder{33, 41};
+  const TPt back{47, 45}, hip{36, 55}, shoulder{33, 42.5};
   if (q <= 2) {
     // Reaching over the shoulder for the tube.
     p.nearPlaced = true;
@@ -266,7 +266,7 @@ ART_PAINTER(PaintManBazookaAim) {
   TManPose p;
   p.rifle = TManPose::TRifle::Back;
   p.bazooka = TManPose::TBazooka::Held;
-  p.bazookaAt = {33, 41};
+  p.bazookaAt = {33, 42.5};  // the rocket leaves at the tube's height
   p.y = 3;
   p.lean = 10;
   p.head = 14;
