@@ -53,7 +53,6 @@ public:
   // Gives the last part added a texture.
   void Texture(std::function<void(cairo_t*)> texture) { parts_.back().texture = std::move(texture); }
   void Draw(cairo_t* cr, double outline = 3.0, double inner = 1.0) const;
-  bool Empty() const { return parts_.empty(); }
 
 private:
   std::vector<TPart> parts_;

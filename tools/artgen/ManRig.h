@@ -34,8 +34,6 @@ struct TManPose {
   TPt bazookaAt{40, 44};
   double bazookaAngle = 0;
   double rocketIn = -1;  // a rocket in the far hand: < 0 none, 0..1 how far it is in the tube
-  TPt rocketHand;
-  double backBlast = 0;  // smoke at the tube's rear 0..1
 
   bool hat = true;
   TPt hatOffset;
@@ -48,8 +46,6 @@ struct TManPose {
 constexpr TPt kHip{40, 55};
 constexpr double kThigh = 11.5, kShin = 11.5, kTorso = 19, kUpperArm = 10, kForearm = 9;
 
-// The standing pose with the rifle held low.
-TManPose Standing();
 // Walk cycle phase t in 0..1 applied to a pose (legs, bob, free arm swing).
 void ApplyWalk(TManPose& pose, double t);
 

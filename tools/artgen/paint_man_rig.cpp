@@ -60,7 +60,7 @@ void AddRifle(TFigure& fig, TPt grip, double angle, bool open) {
   fig.Add(Poly({f.At(-1, -1.2), f.At(-2.2, -3.6), f.At(0.6, -3.6), f.At(1.2, -1.2)}), kSteel, lo, hi);
 }
 
-void AddBazooka(TFigure& fig, TPt centre, double angle, double rocketIn, double blast) {
+void AddBazooka(TFigure& fig, TPt centre, double angle, double rocketIn) {
   const TFrame f{centre, angle};
   const double lo = centre.y - 22, hi = centre.y + 22;
   fig.Add(Quad(f, -17, -4.0, 16, 4.0), kTube, lo, hi);
@@ -75,16 +75,6 @@ void AddBazooka(TFigure& fig, TPt centre, double angle, double rocketIn, double 
     const double s = 21 + 14 * (1 - rocketIn);
     fig.Add(Quad(f, s - 12, -2.6, s, 2.6), kRocket, lo, hi);
     fig.Add(Poly({f.At(s - 12, 2.6), f.At(s - 17, 0), f.At(s - 12, -2.6)}), kRocketTip, lo, hi);
-  }
-  if (blast > 0) {
-    TPart smoke;
-    const TPt at = f.At(25 + 6 * blast, 0);
-    smoke.path = Ellipse(at, 5 + 5 * blast, 4 + 4 * blast);
-    smoke.color = Rgb(0xD8D4CC);
-    smoke.alpha = 0.55 * (1 - blast * 0.6);
-    smoke.lit = false;
-    smoke.outlined = false;
-    fig.Add(smoke);
   }
 }
 
@@ -152,8 +142,6 @@ void FitToFrame(cairo_t* cr) {
 
 } // namespace
 
-TManPose Standing() { return TManPose{}; }
-
 void ApplyWalk(TManPose& p, double t) {
   const double s = Wave(t), c = Wave(t, 0.25);
   p.nearHip = 26 * s;
@@ -202,7 +190,7 @@ void DrawMan(cairo_t* cr, const TManPose& p) {
   if (nearFree) nearHand = Reach(nearElbow, kForearm, p.nearShoulder + p.nearElbow);
 
   // Behind the body: what hangs on the back.
-  if (p.bazooka == TManPose::TBazooka::Back) AddBazooka(fig, shoulder - f * 7.5 - u * 9, -140, -1, 0);
+  if (p.bazooka == TManPose::TBazooka::Back) AddBazooka(fig, shoulder - f * 7.5 - u * 9, -140, -1);
   if (p.rifle == TManPose::TRifle::Back) AddRifle(fig, shoulder - f * 6 - u * 8, -60, false);
 
   AddLeg(fig, hip - f * 1.2, p.farHip, p.farKnee, true);
@@ -229,7 +217,7 @@ void DrawMan(cairo_t* cr, const TManPose& p) {
   if (armUp) AddArm(fig, nearSh, nearElbow, nearHand, false);
   AddHead(fig, p, shoulder, u, f);
   AddLeg(fig, hip + f * 1.0, p.nearHip, p.nearKnee, false);
-  if (p.bazooka == TManPose::TBazooka::Held) AddBazooka(fig, p.bazookaAt, p.bazookaAngle, p.rocketIn, p.backBlast);
+  if (p.bazooka == TManPose::TBazooka::Held) AddBazooka(fig, p.bazookaAt, p.bazookaAngle, p.rocketIn);
   if (p.rifle == TManPose::TRifle::Hands) AddRifle(fig, p.rifleAt, p.rifleAngle, p.breechOpen);
   if (!armUp) AddArm(fig, nearSh, nearElbow, nearHand, false);
   if (p.cartridge) fig.Add(Limb(nearHand + TPt{-0.5, -1.5}, nearHand + TPt{-0.5, -6}, 1.3, 1.1), Rgb(0xE0B040), nearHand.y - 7,
@@ -265,7 +253,7 @@ void DrawManFront(cairo_t* cr, double step, bool back) {
     fig.Add(Limb(Lerp(h, foot, 0.55), foot, 3.2, 3.0), kBoots, 66, 78);
     fig.Add(Ellipse(foot + TPt{side * 0.8, 1.5}, 3.6, 2.2), kBoots, 74, 78);
   }
-  if (back) AddBazooka(fig, {cx + 2, 42}, -62, -1, 0);
+  if (back) AddBazooka(fig, {cx + 2, 42}, -62, -1);
   // Facing out he carries the rifle at his side, muzzle down.
   if (!back) AddRifle(fig, {cx + 7.5, 51}, 118, false);
   // Arms hang beside the torso.
