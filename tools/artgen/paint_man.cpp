@@ -18,16 +18,6 @@ TManPose Walking(double t) {
   return p;
 }
 
-// The crouch of the duck and of a jump's take-off, k 0..1.
-void Crouch(TManPose& p, double k) {
-  p.y = 9 * k;
-  p.lean = 6 + 16 * k;
-  p.nearHip = 78 * k;
-  p.nearKnee = 100 * k;
-  p.farHip = 12 * k;
-  p.farKnee = 100 * k;
-}
-
 // Scales the picture about a point of the door and sinks it into the dark (depth 0 at the threshold).
 void InDoorway(cairo_t* cr, double depth, const std::function<void(cairo_t*)>& draw) {
   const double s = 1 - 0.45 * depth;
@@ -48,8 +38,14 @@ ART_PAINTER(PaintManWalk) {
 
 ART_PAINTER(PaintManDuck) {
   (void)pattern, (void)width, (void)height;
+  // Down on one knee, the rifle held level.
   TManPose p;
-  Crouch(p, 1);
+  p.y = 9;
+  p.lean = 22;
+  p.nearHip = 78;
+  p.nearKnee = 100;
+  p.farHip = 12;
+  p.farKnee = 100;
   p.rifleAt = {33, 63};
   p.rifleAngle = 4;
   p.head = 8;
