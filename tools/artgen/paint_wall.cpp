@@ -287,11 +287,38 @@ ART_PAINTER(PaintWallBackground) {
 }
 
 ART_PAINTER(PaintWallBonusBackground) {
-  BackWall(cr, pattern, Rgb(0xFFCC58), Rgb(0x7A5018), 23);
-  // Gilded studs at the block corners.
-  for (int i = 0; i < 2; ++i) {
-    PathEllipse(cr, 40, 20 + i * 40, 3, 3);
-    FillLit(cr, Rgb(0xFFE9A0), 17 + i * 40, 23 + i * 40, 0.8);
+  // The treasury: gilded panels in raised frames, each with an emblem. Painted at full brightness,
+  // because every treasure stage dims its back wall to about 40 per cent.
+  const TRgb gold = Rgb(0xFFD050), deep = Rgb(0x8A5A10);
+  SetColor(cr, deep);
+  cairo_paint(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double x = (i % 2) * 40, y = (i / 2) * 40;
+    StoneBlock(cr, x + 1, y + 1, 38, 38, Shade(gold, (i == 1 || i == 2) ? -0.12 : 0.0), 2301 + static_cast<std::uint32_t>(pattern * 4 + i), 3, 0.15);
+    PathRoundRect(cr, x + 8, y + 8, 24, 24, 3);
+    SetColor(cr, Shade(deep, -0.2), 0.8);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // One emblem per panel, the variant deciding which.
+    const int emblem = (pattern + i) % 4;
+    const double cx = x + 20, cy = y + 20;
+    if (emblem == 0) {
+      PathEllipse(cr, cx, cy, 6, 6);
+      FillLit(cr, Shade(gold, 0.4), cy - 6, cy + 6, 1.2);
+    } else if (emblem == 1) {
+      const double d[] = {cx, cy - 7, cx + 6, cy, cx, cy + 7, cx - 6, cy};
+      PathPolygon(cr, d, 4);
+      FillLit(cr, Shade(gold, 0.4), cy - 7, cy + 7, 1.2);
+    } else if (emblem == 2) {
+      for (int k = 0; k < 8; ++k) {
+        const double ang = k * M_PI / 4;
+        cairo_move_to(cr, cx + 3 * std::cos(ang), cy + 3 * std::sin(ang));
+        cairo_line_to(cr, cx + 7 * std::cos(ang), cy + 7 * std::sin(ang));
+      }
+      SetColor(cr, Shade(deep, -0.3));
+      cairo_set_line_width(cr, 1.6);
+      cairo_stroke(cr);
+    }
   }
 }
 
