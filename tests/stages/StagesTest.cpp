@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "StageBinary.h"
 #include "StageCheck.h"
@@ -108,6 +109,41 @@ TEST(GameStages, EverySourceIsInTheTable) {
           << entry.path();
     }
   EXPECT_EQ(sources, static_cast<int>(std::size(AllStageNames)));
+}
+
+} // namespace
+
+namespace {
+
+// Across the forty stages every creature, trap, item and tile family appears at least once.
+TEST(GameStages, TogetherUseEveryCreatureItemAndTileFamily) {
+  std::set<std::int32_t> values;
+  std::set<TCellKind> kinds;
+  std::set<int> frontFamilies;
+  for (const char* name : AllStageNames) {
+    const TStage stage = LoadStageText(SourcePath(name));
+    for (const std::int32_t v : stage.tiles) values.insert(v);
+    for (const std::int32_t v : GridAfterSetup(stage)) kinds.insert(CellKindOf(v));
+    for (const std::int32_t v : stage.tiles) kinds.insert(CellKindOf(v));
+    for (const std::int32_t m : stage.front)
+      if (m >= FrontDecorFirst && m <= FrontDecorLast) frontFamilies.insert((m - FrontDecorFirst) / 4);
+  }
+  for (int code = MonsterSpawnFirst; code < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size()); ++code)
+    EXPECT_TRUE(values.count(code)) << "no stage spawns creature code " << code;
+  for (int code = HangingSpawnFirst; code < HangingSpawnFirst + 4; ++code)
+    EXPECT_TRUE(values.count(code)) << "no stage has trap code " << code;
+  for (int code = ItemSpawnFirst; code <= ItemSpawnFirst + 20; ++code)
+    EXPECT_TRUE(values.count(code)) << "no stage has item code " << code;
+  EXPECT_TRUE(values.count(83) || values.count(84) || values.count(85)) << "no gem on a rope";
+  EXPECT_TRUE(values.count(89)) << "no gem on an empty cell";
+  for (TCellKind kind : {TCellKind::FloorDecor, TCellKind::FaintDecor, TCellKind::Glow, TCellKind::Torch,
+                         TCellKind::Rope, TCellKind::Door, TCellKind::SilverDoor, TCellKind::GoldenDoor,
+                         TCellKind::Wall, TCellKind::ShadowOnly, TCellKind::HardWall, TCellKind::Block,
+                         TCellKind::DecoratedWall, TCellKind::ShadowBlock, TCellKind::FrontObject, TCellKind::Jar,
+                         TCellKind::FrontAnimated, TCellKind::Sarcophagus, TCellKind::BonusDecor, TCellKind::Urn,
+                         TCellKind::Switch, TCellKind::SarcophagusSwitch, TCellKind::Gate})
+    EXPECT_TRUE(kinds.count(kind)) << "no stage uses tile family " << static_cast<int>(kind);
+  EXPECT_EQ(frontFamilies.size(), 4u);
 }
 
 } // namespace
