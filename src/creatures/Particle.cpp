@@ -109,7 +109,7 @@ void TKeshForm::SpawnParticle(int kind, int spreadX, int phaseRange, bool slowin
   // Lower detail thins the effects out: one in three dropped at 0, one in four at 1.
   if (S.DetailLevel == 0 && Random(3) == 0) return;
   if (S.DetailLevel == 1 && Random(4) == 0) return;
-  if (Keshsprite.Count() > ParticleSpriteLimit) return;
+  if (Keshsprite.LiveCount() > ParticleSpriteLimit) return;
 
   const int r1 = Random(spreadX), r2 = Random(spreadX);
   const int r3 = Random(spreadY), r4 = Random(spreadY);

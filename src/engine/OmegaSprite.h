@@ -90,6 +90,8 @@ public:
   void Dead();                       // frees the sprites marked dead
 
   int Count() const { return static_cast<int>(sprites_.size()); }
+  // Count plus the sprites created during the current pass, which join the list after it.
+  int LiveCount() const { return static_cast<int>(sprites_.size() + pending_.size()); }
   TSprite& operator[](int i) { return *sprites_[static_cast<std::size_t>(i)]; }
   const std::vector<std::unique_ptr<TSprite>>& Sprites() const { return sprites_; }
 

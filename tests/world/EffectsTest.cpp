@@ -46,6 +46,20 @@ TEST_F(ParticlesAndTexts, NoParticleIsMadeWhileMoreThan300SpritesLive) {
   EXPECT_EQ(form->Keshsprite.Count(), 301);
 }
 
+// A burst spawned inside a pass (blood from a collision, say) counts the sprites not yet in the list.
+TEST_F(ParticlesAndTexts, TheLimitHoldsForParticlesSpawnedDuringAPass) {
+  struct TBurst : TSprite {
+    TBurst(TOmegaSprite* engine, TKeshForm& f) : TSprite(engine), form(f) {}
+    void DoMove(float) override {
+      for (int i = 0; i < 500; ++i) form.SpawnParticle(31, 0, 1, false, 0, 0.5f, 255, 100, 0, 0, 0, 0, 300, 300);
+    }
+    TKeshForm& form;
+  };
+  form->Keshsprite.Create<TBurst>(0, *form);
+  form->Keshsprite.Move();
+  EXPECT_EQ(form->Keshsprite.Count(), 301);
+}
+
 TEST_F(ParticlesAndTexts, LowerDetailThinsTheParticlesOut) {
   const struct {
     int detail;
