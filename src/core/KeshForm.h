@@ -165,6 +165,8 @@ public:
   void RollRandomTable();
   void set_stagecolors();
   void LoadMenuBackdrop();
+  // The fresh player of a stage start at StartCellX/Y, full energy and ammunition, Score := CarriedScore.
+  TPlayer* CreateStagePlayer();
 
   // World drawing: the five layers at a camera, the whole world for menus and interludes, the HUD.
   void DrawBackgroundLayer(int scrollX, int scrollY);
@@ -235,6 +237,19 @@ public:
   std::array<std::uint32_t, 3001> DemoInput{};
   // Starts the spoken sequence of kind EndSequenceKind (GameState 24).
   void StartSequence();
+  // A random recorded stage of environments 0..6, stage indexes 0..3, unmirrored, into the stage
+  // map with ResumeState 15; without its demo files (or stage) the game goes back to the main menu.
+  void SetupDemo();
+  // The two demo files of StagePath: DemoInput as StagePath + "DemoPL.pla", RandomTable as
+  // StagePath + "DemoMO.pla". Both throw on a missing, short or unwritable file.
+  void LoadDemo();
+  void SaveDemo();
+  // The menu pages around the demo: hidden as it starts, the main menu page shown when it cannot.
+  // The menu pages are not built yet; this is where HideAllPages and MainMenuPage belong.
+  void SetDemoMenuPages(bool showMainMenu);
+  // The five world layers at ScrollX/ScrollY without the sprites, then DrawHud: the still stage
+  // behind the fade and under the stage map.
+  void DrawStillWorld(int energy, int bullets, int posY, int rockets);
 
   // ---- Scores (src/scores) ----
   void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on

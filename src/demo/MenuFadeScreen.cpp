@@ -1,5 +1,61 @@
 // The fade from the menu into a new stage, the score table or the demo (GameState 10).
+#include <algorithm>
+
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::MenuFadeScreen() {}
+namespace {
+constexpr int WorldMapImage = 1;
+constexpr int ButtonFrameImage = 8;
+constexpr int MainMenuButtons = 5;
+} // namespace
+
+void TKeshForm::DrawStillWorld(int energy, int bullets, int posY, int rockets) {
+  DrawBackgroundLayer(S.ScrollX, S.ScrollY);
+  DrawShadowLayer(S.ScrollX, S.ScrollY);
+  DrawMiddleLayer(S.ScrollX, S.ScrollY);
+  DrawTorchFlames(S.ScrollX, S.ScrollY);
+  DrawFrontLayer(S.ScrollX, S.ScrollY);
+  DrawHud(energy, bullets, posY, rockets);
+}
+
+void TKeshForm::MenuFadeScreen() {
+  --S.ScreenTimer;
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+
+  // Once the send-score screen has been shown (PreviousState 7) the fade shows the world map alone.
+  if (S.PreviousState != 7) {
+    DrawStillWorld(8, 14, 0, 2);
+    TImageListItem& frame = Imagelistmenu[ButtonFrameImage];
+    for (int i = 0; i < MainMenuButtons; ++i) {
+      frame.Draw(238, static_cast<float>(116 + 80 * i), 0, bmKeep, false, OmegaColor(0, 0, 0, 110));
+      frame.Draw(230, static_cast<float>(120 + 80 * i), 0, bmKeep, false, clWhite);
+    }
+    KeshFader1.Draw();
+  }
+  const int alpha = std::clamp(255 - 2 * S.ScreenTimer, 0, 255);
+  Imagelistkarten[WorldMapImage].Draw(0, 0, 0, bmKeep, true, OmegaColor(255, 255, 255, alpha));
+
+  if (S.ScreenTimer == 0) {
+    switch (S.ResumeState) {
+    case 1:
+      StartStage();
+      break;
+    case 6:
+      S.ScreenTimer = 1000;
+      KillAllSprites();
+      S.Player = nullptr;
+      S.ScrollX = S.ScrollY = 0;
+      S.PlayerDeltaX = S.PlayerDeltaY = 0;
+      S.GameState = 6;
+      break;
+    case 15:
+      SetupDemo();
+      break;
+    default:
+      break;
+    }
+  }
+  KeshScreen.EndScene();
+}

@@ -12,10 +12,11 @@ void SetFrameRates(TOmegaTimer& timer, int gameSpeed) {
   timer.MinFPS = 50 + 15 * gameSpeed;
   timer.TargetFPS = 55 + 15 * gameSpeed;
 }
-// The fresh player of a stage start, standing at the start cell with full energy and ammunition.
-TPlayer* CreateStagePlayer(TKeshForm& form) {
-  TPlayer* p = form.Keshsprite.Create<TPlayer>(0, form);
-  p->ImageList = &form.ImageListMan;
+} // namespace
+
+TPlayer* TKeshForm::CreateStagePlayer() {
+  TPlayer* p = Keshsprite.Create<TPlayer>(0, *this);
+  p->ImageList = &ImageListMan;
   p->ImageIndex = 0;
   p->Name = "player";
   p->Collisioned = true;
@@ -34,15 +35,14 @@ TPlayer* CreateStagePlayer(TKeshForm& form) {
   p->Energy = 11;
   p->StepLimit = 19;
   p->StepCount = 19;
-  p->PosX = CellPixels * form.StartCellX - 260;
-  p->PosY = CellPixels * form.StartCellY - 260;
+  p->PosX = CellPixels * StartCellX - 260;
+  p->PosY = CellPixels * StartCellY - 260;
   p->HurtTimer = 0;
   p->ShieldTimer = 0;
   p->DestroyTimer = 0;
-  p->Score = form.S.CarriedScore;
+  p->Score = S.CarriedScore;
   return p;
 }
-} // namespace
 
 void TKeshForm::NewGame() {
   S.NextStageIndex = 0;
@@ -98,7 +98,7 @@ void TKeshForm::StartStage() {
         StartCellY = y;
         break;
       }
-  S.Player = CreateStagePlayer(*this);
+  S.Player = CreateStagePlayer();
 
   S.ScreenTimer = 500;
   S.ResumeState = 1;

@@ -1,0 +1,72 @@
+// SetupDemo: a random recorded stage, loaded unmirrored with its recording, handed to the stage map.
+#include <exception>
+
+#include "core/KeshForm.h"
+#include "play/Player.h"
+#include "world/StageTable.h"
+
+namespace {
+// Demos were recorded in environments 0..6 and stage indexes 0..3 only.
+constexpr int DemoEnvironments = 7;
+constexpr int DemoStages = 4;
+} // namespace
+
+void TKeshForm::SetDemoMenuPages(bool /*showMainMenu*/) {}
+
+void TKeshForm::SetupDemo() {
+  S.QuakeTimer = 0;
+  Random.SeedFromClock();
+  RollRandomTable();
+  KillAllSprites();
+  S.Player = nullptr; // freed with the other sprites
+
+  S.StageIndex = static_cast<std::uint8_t>(Random(DemoStages));
+  S.Environment = static_cast<std::uint8_t>(Random(DemoEnvironments));
+  S.NextStageIndex = S.StageIndex;
+  S.NextEnvironment = S.Environment;
+  set_stagecolors();
+  S.MapMaxX = StageMaxX(S.Environment, S.StageIndex);
+  S.MapMaxY = StageMaxY(S.Environment, S.StageIndex);
+  S.StagePath = StageBasePath(S.Environment, S.StageIndex);
+
+  try {
+    LoadDemo();
+    S.FrameRandom = S.RandomTable[0].first;
+    S.FrameLot = S.RandomTable[0].second;
+    LoadStage(S.StagePath, false); // the recording was made on the unmirrored stage
+  } catch (const std::exception& e) {
+    // Without its recording or its stage there is no demo: the menu comes back, nothing of the stage stays.
+    LogException(e.what());
+    KillAllSprites();
+    S.ResumeState = 0; // the menu's music, not the track that leads into play
+    S.ScreenTimer = 1000;
+    S.GameState = 0;
+    SetDemoMenuPages(true);
+    LoadMenuBackdrop();
+    return;
+  }
+
+  // A stage holds one start cell; were there several, the last of the scan would win here.
+  StartCellX = 0;
+  StartCellY = 0;
+  for (int x = 0; x <= S.MapMaxX; ++x)
+    for (int y = 0; y <= S.MapMaxY; ++y)
+      if (TileGrid.Holds(x, y, 91)) {
+        StartCellX = x;
+        StartCellY = y;
+      }
+  TPlayer* p = CreateStagePlayer();
+  p->ShieldTimer = p->DestroyTimer = p->FreezeTimer = p->BonusTimer = 0;
+  p->HurtTimer = 0;
+  p->Score = 0;
+  S.Player = p;
+
+  S.DemoFrame = 0;
+  S.ScreenTimer = 500;
+  SetDemoMenuPages(false);
+  S.StageIndex = S.NextStageIndex;
+  S.Environment = S.NextEnvironment;
+  S.ResumeState = 15;
+  S.GameState = 4;
+  PlayMusic(true);
+}
