@@ -48,9 +48,17 @@ void TDemoRig::WriteDemo(int environment, int stageIndex, std::uint32_t (*input)
   for (int i = 0; i <= 3000; ++i) {
     const std::uint32_t v = input ? input(i) : 0;
     for (int shift = 0; shift < 32; shift += 8) pl.put(static_cast<char>((v >> shift) & 255));
-    mo.put(static_cast<char>(i % 255));
-    mo.put(static_cast<char>(i % 10));
+    mo.put(static_cast<char>((7 * i + 3) % 255));
+    mo.put(static_cast<char>((i + 3) % 10));
   }
+}
+
+void TDemoRig::WriteDemoStages() {
+  for (int e = 0; e < 7; ++e)
+    for (int s = 0; s < 4; ++s) {
+      WriteStage(play_test::FloorStage(), e, s);
+      WriteDemo(e, s);
+    }
 }
 
 void TDemoRig::EnterStageMap(int environment, int stageIndex) {

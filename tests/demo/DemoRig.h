@@ -18,8 +18,11 @@ public:
 
   // The stage as the files of environment / stage index (any of the forty).
   void WriteStage(const play_test::TFixtureStage& stage, int environment, int stageIndex);
-  // The two demo files of a stage: input of frame i is input(i), random pair i is (i % 255, i % 10).
+  // The two demo files of a stage: input of frame i is input(i) (0 without), random pair i is
+  // ((7 i + 3) mod 255, (i + 3) mod 10).
   void WriteDemo(int environment, int stageIndex, std::uint32_t (*input)(int) = nullptr);
+  // A fixture stage and its demo files for each of the 28 demo stages.
+  void WriteDemoStages();
   // A new game at the stage, left in the stage map as StartStage leaves it.
   void EnterStageMap(int environment, int stageIndex);
   // The music track playing now (0..7), or -1.

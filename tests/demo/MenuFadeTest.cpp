@@ -97,11 +97,7 @@ TEST(MenuFade, WithResumeStateSixOpensTheScoreTableWithNothingOfTheBackdropLeft)
 
 TEST(MenuFade, WithResumeStateFifteenSetsUpTheDemo) {
   TFade rig(15);
-  for (int e = 0; e < 7; ++e)
-    for (int s = 0; s < 4; ++s) {
-      rig.WriteStage(play_test::FloorStage(), e, s);
-      rig.WriteDemo(e, s);
-    }
+  rig.WriteDemoStages();
   rig.Tick(120);
   EXPECT_EQ(rig.S.GameState, 4);
   EXPECT_EQ(rig.S.ResumeState, 15);
