@@ -165,6 +165,10 @@ public:
   void RollRandomTable();
   void set_stagecolors();
   void LoadMenuBackdrop();
+  // StartCellX/Y := the cell holding 91, scanning columns 0..MapMaxX, each from row 0 down. A stage
+  // holds one; with several, a stage start takes the topmost of the rightmost column holding one,
+  // the demo (lastOfScan) the last cell of the scan.
+  void FindStartCell(bool lastOfScan);
   // The fresh player of a stage start at StartCellX/Y, full energy and ammunition, Score := CarriedScore.
   TPlayer* CreateStagePlayer();
 

@@ -46,15 +46,7 @@ void TKeshForm::SetupDemo() {
     return;
   }
 
-  // A stage holds one start cell; were there several, the last of the scan would win here.
-  StartCellX = 0;
-  StartCellY = 0;
-  for (int x = 0; x <= S.MapMaxX; ++x)
-    for (int y = 0; y <= S.MapMaxY; ++y)
-      if (TileGrid.Holds(x, y, 91)) {
-        StartCellX = x;
-        StartCellY = y;
-      }
+  FindStartCell(true);
   TPlayer* p = CreateStagePlayer();
   p->ShieldTimer = p->DestroyTimer = p->FreezeTimer = p->BonusTimer = 0;
   p->HurtTimer = 0;

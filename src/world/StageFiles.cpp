@@ -1,11 +1,11 @@
 // Stage files: reading the three grids of a stage, the door scan, mirroring and the two cell tests.
-#include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
 #include "core/KeshForm.h"
+#include "core/RecordFile.h"
 #include "world/CellTable.h"
 
 namespace {
@@ -14,25 +14,13 @@ constexpr std::size_t GridFileBytes = 4 * GridCells; // 40804
 constexpr std::size_t DoorRecordBytes = 12;
 constexpr std::size_t DoorFileBytes = DoorRecordBytes * DoorCapacity; // 372
 
-// Reads the leading record of a file whole; bytes beyond it are ignored.
-std::vector<std::uint8_t> ReadRecord(const std::string& path, std::size_t size) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open stage file " + path);
-  std::vector<std::uint8_t> bytes(size);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
-  if (static_cast<std::size_t>(in.gcount()) != size)
-    throw std::runtime_error("stage file " + path + " is too short: " + std::to_string(in.gcount()) +
-                             " of " + std::to_string(size) + " bytes");
-  return bytes;
-}
-
 std::int32_t ReadI32(const std::uint8_t* p) {
   return static_cast<std::int32_t>(static_cast<std::uint32_t>(p[0]) | static_cast<std::uint32_t>(p[1]) << 8 |
                                    static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24);
 }
 
 void ReadGrid(const std::string& path, TCellGrid& grid) {
-  const std::vector<std::uint8_t> bytes = ReadRecord(path, GridFileBytes);
+  const std::vector<std::uint8_t> bytes = ReadRecord(path, GridFileBytes, "stage file");
   auto& cells = grid.Cells();
   for (std::size_t i = 0; i < cells.size(); ++i) cells[i] = ReadI32(&bytes[4 * i]);
 }
@@ -65,7 +53,7 @@ void TKeshForm::LoadStage(const std::string& basePath, bool mirror) {
   try {
     ReadGrid(AssetPath(basePath + ".lab"), TileGrid);
     ReadGrid(AssetPath(basePath + ".fro"), FrontGrid);
-    const std::vector<std::uint8_t> doors = ReadRecord(AssetPath(basePath + ".dor"), DoorFileBytes);
+    const std::vector<std::uint8_t> doors = ReadRecord(AssetPath(basePath + ".dor"), DoorFileBytes, "stage file");
     for (int i = 0; i < DoorCapacity; ++i) {
       const std::uint8_t* rec = &doors[DoorRecordBytes * static_cast<std::size_t>(i)];
       DoorTable[static_cast<std::size_t>(i)] = {ReadI32(rec), ReadI32(rec + 4), rec[8]};

@@ -14,6 +14,18 @@ void SetFrameRates(TOmegaTimer& timer, int gameSpeed) {
 }
 } // namespace
 
+void TKeshForm::FindStartCell(bool lastOfScan) {
+  StartCellX = 0;
+  StartCellY = 0;
+  for (int x = 0; x <= S.MapMaxX; ++x)
+    for (int y = 0; y <= S.MapMaxY; ++y)
+      if (TileGrid.Holds(x, y, 91)) {
+        StartCellX = x;
+        StartCellY = y;
+        if (!lastOfScan) break; // the next column
+      }
+}
+
 TPlayer* TKeshForm::CreateStagePlayer() {
   TPlayer* p = Keshsprite.Create<TPlayer>(0, *this);
   p->ImageList = &ImageListMan;
@@ -88,16 +100,7 @@ void TKeshForm::StartStage() {
     return;
   }
 
-  // With several start cells, the topmost of the rightmost column holding one wins.
-  StartCellX = 0;
-  StartCellY = 0;
-  for (int x = 0; x <= S.MapMaxX; ++x)
-    for (int y = 0; y <= S.MapMaxY; ++y)
-      if (TileGrid.Holds(x, y, 91)) {
-        StartCellX = x;
-        StartCellY = y;
-        break;
-      }
+  FindStartCell(false);
   S.Player = CreateStagePlayer();
 
   S.ScreenTimer = 500;

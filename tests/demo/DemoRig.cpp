@@ -53,11 +53,11 @@ void TDemoRig::WriteDemo(int environment, int stageIndex, std::uint32_t (*input)
   }
 }
 
-void TDemoRig::WriteDemoStages() {
+void TDemoRig::WriteDemoStages(std::uint32_t (*input)(int)) {
   for (int e = 0; e < 7; ++e)
     for (int s = 0; s < 4; ++s) {
       WriteStage(play_test::FloorStage(), e, s);
-      WriteDemo(e, s);
+      WriteDemo(e, s, input);
     }
 }
 

@@ -22,7 +22,7 @@ public:
   // ((7 i + 3) mod 255, (i + 3) mod 10).
   void WriteDemo(int environment, int stageIndex, std::uint32_t (*input)(int) = nullptr);
   // A fixture stage and its demo files for each of the 28 demo stages.
-  void WriteDemoStages();
+  void WriteDemoStages(std::uint32_t (*input)(int) = nullptr);
   // A new game at the stage, left in the stage map as StartStage leaves it.
   void EnterStageMap(int environment, int stageIndex);
   // The music track playing now (0..7), or -1.

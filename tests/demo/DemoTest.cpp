@@ -53,9 +53,7 @@ TEST(SetupDemo, PicksOnlyRecordedStagesAndNeverMirrorsThem) {
 
 TEST(SetupDemo, PreparesThePlaybackFromTheRecording) {
   TDemoRig rig;
-  rig.WriteDemoStages();
-  for (int e = 0; e < 7; ++e)
-    for (int s = 0; s < 4; ++s) rig.WriteDemo(e, s, Scattered);
+  rig.WriteDemoStages(Scattered);
   rig.S.CarriedScore = 4321;
   rig.S.DemoFrame = 2999;
   rig.S.FrameRandom = 99;

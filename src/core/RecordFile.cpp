@@ -1,0 +1,23 @@
+// Fixed-size binary records: one whole read or write per file, closed at once.
+#include "core/RecordFile.h"
+
+#include <fstream>
+#include <stdexcept>
+
+std::vector<std::uint8_t> ReadRecord(const std::string& path, std::size_t size, const std::string& kind) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot open " + kind + " " + path);
+  std::vector<std::uint8_t> bytes(size);
+  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size));
+  if (static_cast<std::size_t>(in.gcount()) != size)
+    throw std::runtime_error(kind + " " + path + " is too short: " + std::to_string(in.gcount()) + " of " +
+                             std::to_string(size) + " bytes");
+  return bytes;
+}
+
+void WriteRecord(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string& kind) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.close();
+  if (!out) throw std::runtime_error("cannot write " + kind + " " + path);
+}
