@@ -48,10 +48,11 @@ void TKeshForm::StageMapScreen() {
   TImageListItem& overview = Imagelistkarten[OverviewMapImage];
   if (t >= 250) worldMap.Draw(0, 0, 0, bmNormal, false, clWhite);
   if (t >= 250 && t < 400) {
-    // Grows from nothing while it turns back upright over 150 frames.
+    // Grows from nothing about (360, 270) while it turns back upright over 150 frames. Images scale from
+    // their top-left corner, so the corner moves with the scale to keep the middle in place.
     const float scale = std::max(0.0f, static_cast<float>(400 - t) / 150.0f);
-    const float x = 360.0f - std::lround(overview.PatternWidth() / 2.0);
-    const float y = 270.0f - std::lround(overview.PatternHeight() / 2.0);
+    const float x = 360.0f - std::lround(scale * overview.PatternWidth() / 2.0);
+    const float y = 270.0f - std::lround(scale * overview.PatternHeight() / 2.0);
     overview.DrawEx(x, y, 0, bmNormal, false, clWhite, scale, scale, static_cast<float>(t - 250), 0.5f, 0.5f);
   }
   if (t % 40 < 20) {

@@ -95,8 +95,10 @@ void TKeshForm::StartStage() {
     KillAllSprites();
     S.Player = nullptr;
     S.ScreenTimer = 1000;
+    S.ResumeState = 0; // no stage follows, so the menu's own music plays, not the stage map's
     S.GameState = 0;
     LoadMenuBackdrop();
+    PlayMusic(true);
     return;
   }
 

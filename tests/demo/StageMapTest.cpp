@@ -58,8 +58,10 @@ TEST(StageMap, RunsItsTimelineFromTheWorldMapToPlay) {
       ASSERT_NE(Only(worldMap), nullptr);
       EXPECT_EQ(Alpha(worldMap[0].color), 255);
       ASSERT_NE(Only(overview), nullptr);
-      EXPECT_EQ(overview[0].x, 360 - demo_test::OverviewWidth / 2);
-      EXPECT_EQ(overview[0].y, 270 - demo_test::OverviewHeight / 2);
+      // Its middle stays at (360, 270) as it grows.
+      const float s = (400 - t) / 150.0f;
+      EXPECT_EQ(overview[0].x, 360 - std::lround(s * demo_test::OverviewWidth / 2.0));
+      EXPECT_EQ(overview[0].y, 270 - std::lround(s * demo_test::OverviewHeight / 2.0));
       EXPECT_FLOAT_EQ(overview[0].scaleX, (400 - t) / 150.0f);
       EXPECT_FLOAT_EQ(overview[0].scaleY, (400 - t) / 150.0f);
       EXPECT_FLOAT_EQ(overview[0].angle, static_cast<float>(t - 250));

@@ -197,6 +197,7 @@ TEST_F(StageSetup, AStageThatFailsToLoadReturnsToTheMenuWithoutAPlayer) {
   Start(3, 1); // no such files
   EXPECT_EQ(form->S.Player, nullptr);
   EXPECT_EQ(form->S.GameState, 0);
+  EXPECT_EQ(form->S.ResumeState, 0) << "the menu music is chosen, not the stage map's";
   EXPECT_EQ(form->Keshsprite.Count(), 0);
   EXPECT_GE(form->S.ErrorCount, 1);
   EXPECT_NE(home.ReadFile("Errorlog.txt").find("Kesh_42"), std::string::npos);
