@@ -239,7 +239,8 @@ public:
   // ---- Demo (src/demo) ----
   // The recorded keyboard input of every demo frame; play reads it in GameState 15.
   std::array<std::uint32_t, 3001> DemoInput{};
-  // Starts the spoken sequence of kind EndSequenceKind (GameState 24).
+  // Starts the spoken sequence of kind EndSequenceKind (GameState 24); callers set
+  // EndSequenceKind and ResumeState (0 menu, 1 next stage, 27 completion) first.
   void StartSequence();
   // A random recorded stage of environments 0..6, stage indexes 0..3, unmirrored, into the stage
   // map with ResumeState 15; without its demo files (or stage) the game goes back to the main menu.
@@ -254,6 +255,13 @@ public:
   // The five world layers at ScrollX/ScrollY without the sprites, then DrawHud: the still stage
   // behind the fade and under the stage map.
   void DrawStillWorld(int energy, int bullets, int posY, int rockets);
+  // One figure of the sequence: role 0 the adventurer, 1 the companion, at screen (x, y).
+  void CreateDemoSprite(std::uint8_t role, float x, float y);
+  // Shared by the sequence's two figures: their pictures and animation frames (0..7), all four
+  // set by each picture change of the script.
+  std::uint8_t ManPicture = 0, CompanionPicture = 0, ManFrame = 0, CompanionFrame = 0;
+  // The sequence frame whose script step has run, so that the second figure does not repeat it.
+  std::int32_t ScriptedFrame = -1;
 
   // ---- Scores (src/scores) ----
   void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on
