@@ -1,0 +1,183 @@
+// The spoken sequences: their lengths, the dialogue at frame 300, the figures' walk and pictures, the
+// logo after the intro, and the hand-over to the menu, the next stage or the completion screen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SequenceRig.h"
+
+using sequence_test::TSequenceRig;
+
+namespace {
+struct TKindCase {
+  int kind;
+  int resume;
+  const char* clip; // file of the dialogue
+  int speechIndex;
+  int frames;    // the sequence's length
+  int nextState; // where it hands over
+};
+const TKindCase kKinds[] = {
+    {0, 0, "kvd_keshdemo", 0, 2101, 0},
+    {1, 1, "kvd_keshseq1", 1, 2401, 4},
+    {2, 1, "kvd_keshseq2", 2, 1801, 4},
+    {3, 27, "kvd_keshend", 3, 2201, 27},
+};
+
+// The figure's own draw (the second of its two; the first is its shadow).
+TDrawCall Figure(const TSequenceRig& rig, const TOmegaImageList& list, int image) {
+  const std::vector<TDrawCall> draws = rig.Draws(list, image);
+  EXPECT_EQ(draws.size(), 2u) << list.Name() << " image " << image;
+  return draws.size() == 2 ? draws[1] : TDrawCall{};
+}
+} // namespace
+
+TEST(Sequence, EachKindSpeaksFromFrameThreeHundredAndHandsOverAtItsEnd) {
+  for (const TKindCase& c : kKinds) {
+    SCOPED_TRACE("kind " + std::to_string(c.kind));
+    TSequenceRig rig;
+    rig.S.NextEnvironment = 1;
+    rig.S.NextStageIndex = 0;
+    rig.StartSequence(c.kind, c.resume);
+    ASSERT_EQ(rig.S.GameState, 24);
+    rig.Tick(299);
+    EXPECT_EQ(rig.Plays("kvd_"), 0) << "no dialogue before the figures meet";
+    rig.Tick();
+    EXPECT_EQ(rig.Plays(c.clip), 1);
+    EXPECT_EQ(rig.Plays("kvd_"), 1) << "played once, by one of the two figures";
+    EXPECT_TRUE(rig.form->KeshSpeech.Media[static_cast<std::size_t>(c.speechIndex)].Playing());
+    EXPECT_EQ(Figure(rig, rig.form->ImageListMan, 0).x, 220) << "they have just met";
+    EXPECT_EQ(Figure(rig, rig.form->ImagelistDemo, 2).x, 500);
+
+    EXPECT_EQ(300 + rig.RunSequence(), c.frames);
+    EXPECT_EQ(rig.Plays("kvd_"), 1);
+    EXPECT_EQ(rig.S.GameState, c.nextState);
+    EXPECT_EQ(rig.Sprites("Demosprite"), 0);
+    if (c.resume == 0) {
+      EXPECT_EQ(rig.S.ScreenTimer, 1000);
+      EXPECT_TRUE(rig.form->KeshMultimedia.Media[1].Playing()) << "the menu's music";
+    } else if (c.resume == 1) {
+      EXPECT_NE(rig.S.Player, nullptr) << "the next environment's first stage has started";
+      EXPECT_EQ(rig.S.ResumeState, 1);
+    } else {
+      EXPECT_EQ(rig.S.ScreenTimer, 3000);
+    }
+  }
+}
+
+TEST(Sequence, QuitEndsItAtOnceAndStopsTheDialogue) {
+  TSequenceRig rig;
+  rig.S.NextEnvironment = 2;
+  rig.StartSequence(2, 1);
+  rig.Tick(400);
+  ASSERT_TRUE(rig.form->KeshSpeech.Media[2].Playing());
+  rig.PressQuit();
+  EXPECT_EQ(rig.S.GameState, 4);
+  EXPECT_EQ(rig.S.Environment, 0) << "the stage map takes the environment over later";
+  EXPECT_EQ(rig.S.NextEnvironment, 2);
+  EXPECT_FALSE(rig.form->KeshSpeech.Media[2].Playing());
+}
+
+TEST(Sequence, AKindWithoutAScriptEndsAtTheLongestLengthInSilence) {
+  TSequenceRig rig;
+  rig.StartSequence(7, 27);
+  EXPECT_EQ(rig.RunSequence(), 2451);
+  EXPECT_EQ(rig.Plays("kvd_"), 0);
+  EXPECT_EQ(rig.S.GameState, 27);
+}
+
+TEST(Sequence, ADialogueThatCannotPlayLeavesTheTimingAlone) {
+  TSequenceRig rig;
+  rig.form->KeshSpeech.Media.clear();
+  rig.StartSequence(2, 27);
+  EXPECT_EQ(rig.RunSequence(), 1801);
+  EXPECT_EQ(rig.Plays("kvd_"), 0);
+  EXPECT_FALSE(rig.S.MediaProblem);
+  EXPECT_EQ(rig.S.GameState, 27);
+}
+
+TEST(Sequence, TheFiguresWalkInTalkAndWalkOffTheWayTheyCame) {
+  TSequenceRig rig;
+  rig.StartSequence(0, 0);
+  TKeshForm& f = *rig.form;
+  rig.Tick(); // t = 1: nobody has moved yet
+  TDrawCall man = Figure(rig, f.ImageListMan, 0), companion = Figure(rig, f.ImagelistDemo, 2);
+  EXPECT_EQ(man.x, -80);
+  EXPECT_EQ(companion.x, 800);
+  EXPECT_EQ(man.y, 400);
+  EXPECT_TRUE(man.mirrorX) << "facing right";
+  EXPECT_FALSE(companion.mirrorX);
+  EXPECT_FLOAT_EQ(man.scaleX, 2);
+  // The shadow: the same picture, up and to the right, in translucent black.
+  const TDrawCall shadow = rig.Draws(f.ImageListMan, 0).at(0);
+  EXPECT_EQ(shadow.x, man.x + 8);
+  EXPECT_EQ(shadow.y, man.y - 4);
+  EXPECT_EQ(shadow.color, OmegaColor(0, 0, 0, 110));
+  EXPECT_EQ(shadow.mirrorX, man.mirrorX);
+
+  rig.Tick(3); // t = 4: the first step of 4 pixels
+  EXPECT_EQ(Figure(rig, f.ImageListMan, 0).x, -76);
+  EXPECT_EQ(Figure(rig, f.ImagelistDemo, 2).x, 796);
+
+  rig.Tick(808); // t = 812: he answers (shrug, animated) while she listens
+  man = Figure(rig, f.ImageListMan, 13);
+  companion = Figure(rig, f.ImagelistDemo, 3);
+  EXPECT_EQ(man.x, 220);
+  EXPECT_EQ(man.pattern, 1);
+  EXPECT_EQ(companion.pattern, 1);
+  rig.Tick(4);
+  EXPECT_EQ(Figure(rig, f.ImageListMan, 13).pattern, 2);
+
+  rig.Tick(184); // t = 1000: he stands still while she talks
+  for (int i = 0; i < 8; ++i) {
+    rig.Tick();
+    EXPECT_EQ(Figure(rig, f.ImageListMan, 2).pattern, 0) << "a still picture";
+  }
+
+  rig.Tick(492); // t = 1500: walking off since 1380, 31 steps of 4 pixels each
+  man = Figure(rig, f.ImageListMan, 0);
+  companion = Figure(rig, f.ImagelistDemo, 2);
+  EXPECT_EQ(man.x, 220 - 124);
+  EXPECT_EQ(companion.x, 500 + 124);
+  EXPECT_FALSE(man.mirrorX) << "he turned left";
+  EXPECT_TRUE(companion.mirrorX) << "she turned right";
+}
+
+TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsToFiveAtTheLastFrame) {
+  TSequenceRig rig;
+  rig.StartSequence(0, 0);
+  TKeshForm& f = *rig.form;
+  rig.Tick(1600);
+  EXPECT_TRUE(rig.Draws(f.Imagelistmenu, 7).empty()) << "no logo up to frame 1600";
+  rig.Tick();
+  ASSERT_EQ(rig.Draws(f.Imagelistmenu, 7).size(), 2u);
+  EXPECT_FLOAT_EQ(rig.Draws(f.Imagelistmenu, 7)[1].scaleX, 0.01f);
+  rig.Tick(249); // t = 1850
+  EXPECT_EQ(ColorAlpha(rig.Draws(f.ImagelistDemo, 16).at(0).color), 255);
+  rig.Tick(); // t = 1851: the fade begins
+  EXPECT_EQ(ColorAlpha(rig.Draws(f.ImagelistDemo, 16).at(0).color), 250);
+  rig.Tick(250); // t = 2101, the last frame
+  ASSERT_EQ(rig.S.GameState, 0);
+  const TDrawCall strip = rig.Draws(f.ImagelistDemo, 16).at(0);
+  EXPECT_EQ(ColorAlpha(strip.color), 0);
+  EXPECT_EQ(strip.y, 200);
+  EXPECT_FLOAT_EQ(strip.scaleX, 2);
+  const std::vector<TDrawCall> logo = rig.Draws(f.Imagelistmenu, 7);
+  ASSERT_EQ(logo.size(), 2u);
+  EXPECT_EQ(logo[0].pattern, 8) << "the shadow";
+  EXPECT_EQ(logo[0].color, OmegaColor(0, 0, 0, 110));
+  EXPECT_EQ(logo[0].x, -427);
+  EXPECT_EQ(logo[0].y, 190);
+  EXPECT_FLOAT_EQ(logo[1].scaleX, 5.01f);
+  EXPECT_EQ(logo[1].color, OmegaColor(255, 255, 255, 155));
+  EXPECT_EQ(logo[1].x, -402);
+  EXPECT_EQ(logo[1].y, 200);
+}
+
+TEST(Sequence, BetweenEnvironmentsThereIsNoLogoAndTheStripStaysWhole) {
+  TSequenceRig rig;
+  rig.StartSequence(1, 1);
+  rig.Tick(2000);
+  EXPECT_TRUE(rig.Draws(rig.form->Imagelistmenu, 7).empty());
+  EXPECT_EQ(ColorAlpha(rig.Draws(rig.form->ImagelistDemo, 16).at(0).color), 255);
+}
