@@ -67,10 +67,12 @@ TEST(SimRunner, WritesTheStateAfterTheLastTick) {
                             err);
   ASSERT_EQ(status, 0) << err.str();
   const std::string state = out.ReadFile("state.json");
+  // Nine frames of the intro: its clock falls by 2 a frame, and the first letter, which the fixture
+  // lists lack, misses one draw a frame.
   for (const char* field :
-       {"\"GameState\":25", "\"ScreenTimer\":1000", "\"AnimPhase\":1", "\"FrameCounter\":9", "\"Pulse\":9",
+       {"\"GameState\":25", "\"ScreenTimer\":982", "\"AnimPhase\":1", "\"FrameCounter\":9", "\"Pulse\":9",
         "\"PulseFalling\":false", "\"Player\":null", "\"Sprites\":{\"Count\":0,\"ByName\":{}}",
-        "\"TargetFPS\":55", "\"MinFPS\":50", "\"MaxFPS\":60", "\"MissingDraws\":0", "\"StagePath\":\"\"",
+        "\"TargetFPS\":55", "\"MinFPS\":50", "\"MaxFPS\":60", "\"MissingDraws\":9", "\"StagePath\":\"\"",
         "\"DetailLevel\":2", "\"JoystickMode\":false", "\"Tick\":9"})
     EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
   EXPECT_EQ(state.find("TileGrid"), std::string::npos);
