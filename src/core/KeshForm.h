@@ -235,6 +235,10 @@ public:
   void RemoveFloatingTexts();
   // A shot of kind 0..3 travelling in direction 2 or 3 from screen point (x, y).
   void CreateShot(std::uint8_t kind, std::uint8_t direction, float x, float y);
+  // A rocket's end at a wall cell: the cell is cleared (unless it is the hard wall 110), with debris and sound.
+  void BlastBlock(int col, int row);
+  // 3n + 1 blood drops (and ice while the green drink works) at screen point (x, y).
+  void SpawnHitBurst(float x, float y, int n);
 
   // ---- Demo (src/demo) ----
   // The recorded keyboard input of every demo frame; play reads it in GameState 15.

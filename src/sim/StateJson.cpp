@@ -9,8 +9,10 @@ constexpr TStateSection kSections[] = {
     WritePlayerState, // "Player"
     WritePlayState,   // EndSequenceKind
     WriteSpriteState, // "Sprites"
+    WriteItemState,   // "Items"
+    WriteShotState,   // "Shots"
     WriteWorldState,  // "TileGrid" with --grid
-    // "Monsters", "Items" and "Shots" come with their sprite classes.
+    // "Monsters" comes with its sprite class.
 };
 } // namespace
 

@@ -20,4 +20,6 @@ void WriteCoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions& opt
 void WritePlayerState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WritePlayState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteSpriteState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
+void WriteItemState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
+void WriteShotState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteWorldState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);

@@ -3,7 +3,7 @@
 // the checker's movement model to the player's own rules.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <cstdlib>
 
 #include "StageCheck.h"
 #include "StageList.h"
@@ -55,6 +55,14 @@ public:
     return true;
   }
 
+  // Fire on the overview map returns to play; false when no map was open or it does not close.
+  bool CloseMap() {
+    if (h_.S.GameState != 3) return false;
+    for (int i = 0; i < 800 && h_.S.GameState == 3; ++i) h_.Press(inFire);
+    h_.Tick();
+    return h_.S.GameState == 1;
+  }
+
   bool EnterExit() {
     h_.Press(inUp, 2);
     h_.Tick(2);
@@ -91,18 +99,16 @@ TEST_P(StageReplay, ThePlayerWalksTheCheckersRouteToTheExit) {
   ASSERT_TRUE(check.Ok()) << DescribeCheck(GetParam(), check);
   TPlayHarness h;
   h.Start(ToFixture(stage), stage.id.environment, stage.id.stageIndex);
-  // Until the item catalogue makes key sprites, reaching a key's cell hands the key over, as
-  // touching the key will.
-  const auto& sprites = h.form->Keshsprite.Sprites();
-  const bool items = std::any_of(sprites.begin(), sprites.end(), [](const auto& s) { return s->Name == "item"; });
   h.WaitForDoor();
   Replay replay(h);
   for (std::size_t i = 1; i < check.route.size(); ++i) {
     std::string why;
     const auto [x, y] = check.route[i];
-    ASSERT_TRUE(replay.Step(x, y, why)) << "step " << i << ": " << why;
-    if (!items && stage.Tile(x, y) == 2018) h.P().HasSilverKey = true;
-    if (!items && stage.Tile(x, y) == 2019) h.P().HasGoldenKey = true;
+    // A map item on the way opens the overview map in the middle of a step; he closes it and goes on.
+    bool arrived = replay.Step(x, y, why);
+    if (!arrived && replay.CloseMap()) arrived = replay.Step(x, y, why);
+    ASSERT_TRUE(arrived) << "step " << i << ": " << why;
+    ASSERT_TRUE(h.S.GameState == 1 || replay.CloseMap()) << "step " << i << ": the overview map stays open";
   }
   EXPECT_TRUE(replay.EnterExit());
 }

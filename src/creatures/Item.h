@@ -1,0 +1,77 @@
+// TItem: everything the player picks up — treasure, money, hearts, drinks, the map, ammunition, keys and gems.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "engine/OmegaSprite.h"
+#include "play/Player.h"
+
+class TKeshForm;
+
+// What collecting an item does.
+enum class TItemEffect : std::uint8_t { Score, Heart, Drink, Map, Bullets, Rockets, SilverKey, GoldenKey };
+
+struct TItemKind {
+  int image;          // of Imagelistmonster
+  int pattern;        // the gem's is random
+  const char* guide;  // its name in the item guide ("" for none)
+  TItemEffect effect;
+  int value;          // score paid
+  std::int32_t TPlayer::*drink; // the timer a drink starts
+  bool twinkles;      // emits a twinkle now and then
+};
+
+// Item kinds 0..21, by code.
+inline constexpr std::array<TItemKind, 22> ItemKinds{{
+    {4, 0, "TREASURE", TItemEffect::Score, 500, nullptr, true},
+    {4, 1, "TREASURE", TItemEffect::Score, 100, nullptr, true},
+    {4, 2, "TREASURE", TItemEffect::Score, 200, nullptr, true},
+    {4, 3, "TREASURE", TItemEffect::Score, 100, nullptr, true},
+    {4, 4, "TREASURE", TItemEffect::Score, 50, nullptr, true},
+    {4, 5, "TREASURE", TItemEffect::Score, 50, nullptr, true},
+    {4, 6, "TREASURE", TItemEffect::Score, 100, nullptr, true},
+    {4, 7, "TREASURE", TItemEffect::Score, 300, nullptr, true},
+    {4, 8, "HEART", TItemEffect::Heart, 0, nullptr, false},
+    {5, 0, "ORANGE DRINK", TItemEffect::Drink, 0, &TPlayer::ShieldTimer, false},
+    {5, 1, "RED DRINK", TItemEffect::Drink, 0, &TPlayer::BonusTimer, false},
+    {5, 2, "YELLOW DRINK", TItemEffect::Drink, 0, &TPlayer::DestroyTimer, false},
+    {5, 3, "GREEN DRINK", TItemEffect::Drink, 0, &TPlayer::FreezeTimer, false},
+    {5, 4, "MONEYSACK", TItemEffect::Score, 250, nullptr, true},
+    {5, 5, "MONEYSACK", TItemEffect::Score, 250, nullptr, true},
+    {5, 6, "MAP", TItemEffect::Map, 0, nullptr, false},
+    {5, 7, "BULLETS", TItemEffect::Bullets, 0, nullptr, false},
+    {5, 8, "ROCKET", TItemEffect::Rockets, 0, nullptr, false},
+    {6, 0, "SILVER KEY", TItemEffect::SilverKey, 0, nullptr, false},
+    {6, 1, "GOLDEN KEY", TItemEffect::GoldenKey, 0, nullptr, false},
+    {6, 2, "MONEY-POT", TItemEffect::Score, 500, nullptr, false},
+    {73, 0, "", TItemEffect::Score, 50, nullptr, false},
+}};
+
+// Item codes the rules name.
+enum : std::uint8_t {
+  itHeart = 8, itOrangeDrink = 9, itRedDrink = 10, itYellowDrink = 11, itGreenDrink = 12,
+  itMapItem = 15, itBulletPack = 16, itRocketPack = 17, itSilverKey = 18, itGoldenKey = 19, itMoneyPot = 20,
+  itGem = 21
+};
+
+// A drink works for this long; only one works at a time.
+constexpr std::int32_t DrinkTime = 500;
+
+class TItem : public TSprite {
+public:
+  TItem(TOmegaSprite* engine, TKeshForm& form);
+
+  std::int32_t WorldX = 0, WorldY = 0;
+  std::uint8_t Kind = 0;
+
+  void DoMove(float moveCount) override;
+  void DoDraw() override;
+  void DoCollision(TSprite& other, TPointF contact) override;
+
+private:
+  const TItemKind& Info() const { return ItemKinds[Kind]; }
+  // Whether the player took it (it is then dead).
+  bool Collect(TPointF at);
+  void Sparkle(int particleKind, int count, TPointF at);
+  TKeshForm& form_;
+};
