@@ -3,13 +3,30 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "creatures/Particle.h"
-#include "world/StageFixture.h"
 
 namespace creature_test {
+namespace {
+// Opaque squares: the item images as large as a cell, as the game's are, every other image 8 x 8.
+void AddCreatureImages(TOmegaImageList& list) {
+  list.Clear();
+  for (int i = 0; i < 80; ++i) {
+    const bool item = i == 4 || i == 5 || i == 6 || i == 73;
+    TImageData image;
+    image.name = "creature" + std::to_string(i);
+    image.patternWidth = image.patternHeight = item ? 80 : 8;
+    image.patternCount = item ? 9 : 20;
+    SheetSize(image.patternWidth, image.patternHeight, image.patternCount, image.width, image.height);
+    image.pixels.assign(static_cast<std::size_t>(image.width * image.height), clWhite);
+    list.Add(std::move(image));
+  }
+}
+} // namespace
 
 TPlayer& StartReady(play_test::TPlayHarness& h, const play_test::TFixtureStage& stage) {
-  kesh_test::AddFixtureImages(h.form->Imagelistmonster, 80, 20);
+  AddCreatureImages(h.form->Imagelistmonster);
   TPlayer& p = h.Start(stage);
   h.WaitForDoor();
   EXPECT_EQ(p.PosX + 260, PlayerWorldX);

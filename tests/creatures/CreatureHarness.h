@@ -9,7 +9,8 @@
 namespace creature_test {
 
 // The floor stage (floor along row 10, the player at (5, 9)) with `edit` applied, started and the start
-// door closed; every image of Imagelistmonster is an opaque 8 x 8 square, so shots have a box to hit with.
+// door closed; the images of Imagelistmonster are opaque squares (the item images 80 x 80, all others
+// 8 x 8), so shots and items have pixels to touch with.
 // The player's own box is his whole 80 x 80 cell (he has no images here).
 TPlayer& StartReady(play_test::TPlayHarness& h, const play_test::TFixtureStage& stage);
 

@@ -1,0 +1,37 @@
+// State JSON: the items and the shots of the stage, each with its kind, world position and other fields.
+#include "core/KeshForm.h"
+#include "creatures/Item.h"
+#include "creatures/Shot.h"
+#include "sim/StateJson.h"
+
+namespace {
+// An array under key of every live sprite of class T, in sprite-list order, written field by field.
+template <class T, class F> void WriteSprites(TKeshForm& form, TJsonWriter& json, const char* key, F fields) {
+  json.Key(key);
+  json.BeginArray();
+  for (const auto& sprite : form.Keshsprite.Sprites()) {
+    const auto* s = dynamic_cast<const T*>(sprite.get());
+    if (!s || s->IsDead()) continue;
+    json.BeginObject();
+    json.Field("Kind", s->Kind);
+    json.Field("WorldX", s->WorldX);
+    json.Field("WorldY", s->WorldY);
+    fields(*s);
+    json.EndObject();
+  }
+  json.EndArray();
+}
+} // namespace
+
+void WriteItemState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {
+  WriteSprites<TItem>(form, json, "Items", [](const TItem&) {});
+}
+
+void WriteShotState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {
+  WriteSprites<TGeschoss>(form, json, "Shots", [&json](const TGeschoss& shot) {
+    json.Field("SpeedX", shot.SpeedX);
+    json.Field("SpeedY", shot.SpeedY);
+    json.Field("Age", shot.Age);
+    json.Field("Direction", shot.Direction);
+  });
+}
