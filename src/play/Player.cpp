@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/KeshForm.h"
+#include "creatures/Monster.h"
 
 TPlayer::TPlayer(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {
   Name = "player";
@@ -110,4 +111,18 @@ void TPlayer::DoDraw() {
     return;
   UpdateMirror();
   DrawWithShadow(0);
+}
+
+void TPlayer::DoCollision(TSprite& other, TPointF) {
+  if (other.Name != "monster") return;
+  auto& monster = static_cast<TMonster&>(other);
+  // Touching a monster takes away what a shot or drink had earned on it.
+  monster.AwardScore = false;
+  // A stoney stops a walk into it and sets the player back half a move.
+  if (Action == acWalk && HurtTimer == 0 && monster.Kind == TMonster::Stoney && AnimFrame > 0 && !BetweenMoves()) {
+    AnimFrame = 0;
+    StepCount = StepLimit;
+    const std::int32_t m = PosX % 40;
+    PosX = Facing == dirRight ? PosX - 20 - m : PosX + 60 - m;
+  }
 }

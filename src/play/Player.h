@@ -59,6 +59,8 @@ public:
   void ChoosePicture();
 
   void DoDraw() override;
+  // A monster touched: it pays nothing for this contact, and a walk into a stoney is pushed back.
+  void DoCollision(TSprite& other, TPointF contact) override;
 
 private:
   void StartMoveBetweenMoves();

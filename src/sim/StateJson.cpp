@@ -11,8 +11,8 @@ constexpr TStateSection kSections[] = {
     WriteSpriteState, // "Sprites"
     WriteItemState,   // "Items"
     WriteShotState,   // "Shots"
+    WriteMonsterState, // "Monsters"
     WriteWorldState,  // "TileGrid" with --grid
-    // "Monsters" comes with its sprite class.
 };
 } // namespace
 

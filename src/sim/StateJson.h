@@ -22,4 +22,5 @@ void WritePlayState(TKeshForm& form, TJsonWriter& json, const TStateOptions& opt
 void WriteSpriteState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteItemState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteShotState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
+void WriteMonsterState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteWorldState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);

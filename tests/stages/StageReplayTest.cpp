@@ -99,6 +99,10 @@ TEST_P(StageReplay, ThePlayerWalksTheCheckersRouteToTheExit) {
   ASSERT_TRUE(check.Ok()) << DescribeCheck(GetParam(), check);
   TPlayHarness h;
   h.Start(ToFixture(stage), stage.id.environment, stage.id.stageIndex);
+  // The route tests the player's own movement: the stage's monsters are taken out, so that none hurts or
+  // pushes him on the way.
+  for (const auto& sprite : h.form->Keshsprite.Sprites())
+    if (sprite->Name == "monster") sprite->Dead();
   h.WaitForDoor();
   Replay replay(h);
   for (std::size_t i = 1; i < check.route.size(); ++i) {

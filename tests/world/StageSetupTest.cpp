@@ -185,7 +185,7 @@ TEST_F(StageSetup, SpawnCodesAreClearedOrLeaveTheirCell) {
   EXPECT_LE(form->TileGrid.At(6, 1), 307);
   for (int x : {3, 5}) EXPECT_TRUE(form->TileGrid.At(x, 1) < 21 || form->TileGrid.At(x, 1) == 70) << x;
   EXPECT_EQ(form->S.AnimPhase, 0);
-  EXPECT_EQ(form->S.MonsterSerial, 0);
+  EXPECT_EQ(form->S.MonsterSerial, 2); // counted afresh: one per spawn code
 }
 
 TEST_F(StageSetup, AStageThatFailsToLoadReturnsToTheMenuWithoutAPlayer) {
