@@ -1,6 +1,7 @@
-// State JSON: the items and the shots of the stage, each with its kind, world position and other fields.
+// State JSON: the items, shots and monsters of the stage, each with its kind, world position and other fields.
 #include "core/KeshForm.h"
 #include "creatures/Item.h"
+#include "creatures/Monster.h"
 #include "creatures/Shot.h"
 #include "sim/StateJson.h"
 
@@ -33,5 +34,27 @@ void WriteShotState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {
     json.Field("SpeedY", shot.SpeedY);
     json.Field("Age", shot.Age);
     json.Field("Direction", shot.Direction);
+  });
+}
+
+void WriteMonsterState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {
+  WriteSprites<TMonster>(form, json, "Monsters", [&json](const TMonster& m) {
+    json.Field("Busy", m.Busy);
+    json.Field("ScoreValue", m.ScoreValue);
+    json.Field("Serial", m.Serial);
+    json.Field("HitTimer", m.HitTimer);
+    json.Field("Phase", m.Phase);
+    json.Field("Counter", m.Counter);
+    json.Field("Energy", m.Energy);
+    json.Field("Direction", m.Direction);
+    json.Field("AnimCounter", m.AnimCounter);
+    json.Field("Side", m.Side);
+    json.Field("TickCounter", m.TickCounter);
+    json.Field("TickPeriod", m.TickPeriod);
+    json.Field("AwardScore", m.AwardScore);
+    json.Field("Image", m.ImageIndex);
+    json.Field("Pattern", m.Pattern());
+    json.Field("Alpha", m.Alpha);
+    json.Field("Collisioned", m.Collisioned);
   });
 }
