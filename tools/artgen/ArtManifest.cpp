@@ -65,7 +65,7 @@ const TArtImage kImages[] = {
     {"Imagelistmenu", 4, "button face: high scores", 140, 70, 1, PaintFaceHighScores},
     {"Imagelistmenu", 5, "button face: credits", 140, 70, 1, PaintFaceCredits},
     {"Imagelistmenu", 6, "button face: quit", 140, 70, 1, PaintFaceQuit},
-    {"Imagelistmenu", 7, "title logo", 320, 80, 1, PaintTitleLogo},
+    {"Imagelistmenu", 7, "title logo", 320, 40, 1, PaintTitleLogo},
     {"Imagelistmenu", 8, "button frame", 140, 70, 1, PaintButtonFrame},
     {"Imagelistmenu", 9, "button face: detail", 140, 70, 1, PaintFaceDetail},
     {"Imagelistmenu", 10, "button face: sound", 140, 70, 1, PaintFaceSound},

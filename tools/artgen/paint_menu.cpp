@@ -53,14 +53,14 @@ void Ornament(cairo_t* cr, double cx, double cy, double w, const TRgb& c) {
   FillLit(cr, Rgb(0xE03040), cy - 6, cy + 6, 1.2);
 }
 
-// The game's name as a logo: big lettering between two ornaments.
-void Logo(cairo_t* cr, int width, int height, double size) {
+// The game's name as a logo: big lettering, with an ornament under it when there is room.
+void Logo(cairo_t* cr, int width, int height, double size, bool ornament) {
   TTextStyle s = GoldLettering(size);
-  while (s.size > 8 && TextWidth(cr, "KESHVALE", s) > width * 0.9) s.size -= 1;
+  while (s.size > 8 && TextWidth(cr, "KESHVALE", s) > width * 0.92) s.size -= 1;
   s.outlineWidth = s.size / 10;
   s.shadow = s.size / 12;
-  DrawTextCentered(cr, "KESHVALE", width / 2.0, height * 0.44, s);
-  Ornament(cr, width / 2.0, height * 0.86, width * 0.7, Rgb(0xE8B040));
+  DrawTextCentered(cr, "KESHVALE", width / 2.0, height * (ornament ? 0.44 : 0.5), s);
+  if (ornament) Ornament(cr, width / 2.0, height * 0.86, width * 0.7, Rgb(0xE8B040));
 }
 
 } // namespace
@@ -85,7 +85,8 @@ ART_PAINTER(PaintGameOver) {
 }
 
 ART_PAINTER(PaintTitleLogo) {
-  Logo(cr, width, height, 54);
+  // A strip 40 high: the screens that zoom it scale it about its middle as such.
+  Logo(cr, width, height, 40, false);
 }
 
 namespace {
@@ -242,5 +243,5 @@ ART_PAINTER(PaintCreditsLogo) {
   cairo_scale(cr, 1, 0.4);
   Glow(cr, width / 2.0, height * 0.45 / 0.4, width * 0.5, Rgb(0xFF9A30), 0.4);
   cairo_restore(cr);
-  Logo(cr, width, height, 84);
+  Logo(cr, width, height, 84, true);
 }
