@@ -7,6 +7,7 @@
 
 #include "audio/AudioFiles.h"
 #include "core/KeshForm.h"
+#include "creatures/Monster.h"
 #include "play/Player.h"
 
 namespace {
@@ -153,6 +154,9 @@ void TGeschoss::Shatter(float x, float y) {
 void TGeschoss::DoCollision(TSprite& other, TPointF contact) {
   (void)contact;
   if (Info().hurtsPlayer && other.Name == "player") HitPlayer();
+  // A rat takes the bullet's hit (the monster's side) and lets it fly on to whatever is behind it.
+  if (Info().stopsAtMonster && other.Name == "monster" && static_cast<TMonster&>(other).Kind != TMonster::Rat)
+    Dead();
 }
 
 void TGeschoss::HitPlayer() {

@@ -2,9 +2,12 @@
 // fireballs and spells on the player, the spell's homing, trails and the end of range.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <stdexcept>
 
 #include "CreatureHarness.h"
+#include "creatures/Monster.h"
 #include "creatures/Particle.h"
 
 using creature_test::Live;
@@ -273,4 +276,55 @@ TEST(Shot, AShotFarOutOfViewEnds) {
   }
   // Screen x 260 + 4 (frames - 1) > 1200 in the frame it ends.
   EXPECT_EQ(frames, 237);
+}
+
+namespace {
+// Monsters made at cells of the player's row through CreateMonster; the last one made.
+TMonster& SpawnMonster(TKeshForm& form, std::uint8_t kind, int col) {
+  form.CreateMonster(kind, col * 80, Row * 80);
+  const std::vector<TMonster*> monsters = Live<TMonster>(form);
+  for (TMonster* m : monsters)
+    if (m->Kind == kind && m->WorldY == Row * 80 && m->WorldX == col * 80) return *m;
+  throw std::runtime_error("no monster made");
+}
+// Shots cross the monsters' opaque corner (the fixture's patterns are 8 x 8 at the top left).
+constexpr int MonsterShotY = Row * 80 + 2;
+} // namespace
+
+TEST(Shot, ABulletPassesThroughARatAndStopsAtTheMonsterBehindIt) {
+  TPlayHarness h;
+  StartReady(h, FloorStage()); // nothing stops a shot on row 9 to the right
+  TMonster& rat = SpawnMonster(*h.form, TMonster::Rat, 8);
+  TMonster& goblin = SpawnMonster(*h.form, TMonster::Goblin, 11);
+  const std::uint8_t ratEnergy = rat.Energy;
+  ShotAt(*h.form, shBullet, Right, PlayerWorldX + 80, MonsterShotY);
+  int frames = 0;
+  for (; frames < 300 && OnlyShot(*h.form); ++frames) h.Tick();
+  EXPECT_LT(frames, 150) << "it ended at the goblin, long before the end of its range";
+  EXPECT_EQ(rat.Energy, ratEnergy) << "the rat is not harmed";
+  EXPECT_EQ(rat.HitTimer, 0);
+  EXPECT_EQ(goblin.Energy, 0) << "the goblin took the bullet";
+  EXPECT_GT(goblin.HitTimer, 0);
+}
+
+TEST(Shot, ARocketHitsEveryMonsterOnItsWayAndEndsAtTheWall) {
+  TPlayHarness h;
+  TFixtureStage stage = FloorStage();
+  stage.Set(14, Row, 100);
+  StartReady(h, stage);
+  std::vector<TMonster*> waiting = {&SpawnMonster(*h.form, TMonster::Goblin, 8),
+                                    &SpawnMonster(*h.form, TMonster::Werebear, 11)};
+  ShotAt(*h.form, shRocket, Right, PlayerWorldX + 80, MonsterShotY);
+  int frames = 0;
+  for (; frames < 300 && OnlyShot(*h.form); ++frames) {
+    h.Tick();
+    // A hit monster falls when its stun has run out; a dead one has left the list.
+    const std::vector<TMonster*> live = Live<TMonster>(*h.form);
+    std::erase_if(waiting, [&](TMonster* m) {
+      return std::find(live.begin(), live.end(), m) == live.end() || m->Energy == 0;
+    });
+  }
+  EXPECT_TRUE(waiting.empty()) << waiting.size() << " monsters were not hit";
+  EXPECT_EQ(frames, (14 * 80 - PlayerWorldX - 80) / 4) << "it flew on to the wall";
+  EXPECT_EQ(h.form->TileGrid.At(14, Row), 0);
 }
