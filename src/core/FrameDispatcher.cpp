@@ -51,6 +51,9 @@ void TKeshForm::KeshTimerTimer() {
   ++S.FrameCounter; // wraps at 256 by its type
   if (++S.AnimPhase > 7) S.AnimPhase = 0;
 
+  // The GUI takes the mouse, Enter/Space and typing that came in since the last tick.
+  KeshGUI.Update();
+
   const TScreenHandler handler = kScreenIndex[S.GameState];
   if (handler != nullptr) RunGuarded([this, handler] { (this->*handler)(); });
 }

@@ -18,6 +18,7 @@
 #include "engine/Backend.h"
 #include "engine/OmegaBitmapFont.h"
 #include "engine/OmegaFader.h"
+#include "engine/OmegaGUI.h"
 #include "engine/OmegaImageList.h"
 #include "engine/OmegaInput.h"
 #include "engine/OmegaMultimedia.h"
@@ -139,8 +140,88 @@ public:
   bool MenuRightPressed() const;
   void ButtonInputClick();
 
-  // Builds the GUI pages at the end of start-up (menu pages).
+  // ---- Menu pages (src/frontend/MenuPages.cpp) ----
+  // The engine GUI of every menu; the dispatcher hands it the platform's events once per tick.
+  TOmegaGUI KeshGUI{&KeshScreen};
+  TOmegaGUIList *MainMenuPage = nullptr, *OptionsPage = nullptr, *NameEntryPage = nullptr,
+                *SendScorePage = nullptr, *SentScorePage = nullptr, *ScoreTablePage = nullptr,
+                *OnlineListPage = nullptr, *ExtrasPage = nullptr, *BrowsePage = nullptr,
+                *StartPage = nullptr, *StageCodePage = nullptr, *DrinkBarPage = nullptr,
+                *ContinuePage = nullptr;
+  std::array<TOmegaButton*, 5> MainMenuButtons{};
+  std::array<TOmegaButton*, 6> OptionsButtons{};
+  std::array<TOmegaBar*, 4> OptionBars{};
+  TOmegaEdit *NameEdit = nullptr, *StatementEdit = nullptr;
+  TOmegaButton* NameOkButton = nullptr;
+  std::array<TOmegaButton*, 3> SendScoreButtons{};
+  std::array<TOmegaButton*, 2> SentScoreButtons{};
+  std::array<TOmegaButton*, 2> ScoreTableButtons{};
+  std::array<TOmegaButton*, 4> OnlineListButtons{};
+  std::array<TOmegaButton*, 4> ExtrasButtons{};
+  std::array<TOmegaButton*, 3> BrowseButtons{};
+  std::array<TOmegaButton*, 3> StartButtons{};
+  std::array<TOmegaButton*, 6> CodeDigitButtons{}; // up row 1..3, down row 4..6
+  std::array<TOmegaButton*, 2> CodeButtons{};
+  TOmegaBar* DrinkBar = nullptr;
+  TOmegaButton* ContinueButton = nullptr;
+
+  // Builds all pages once at the end of start-up, hides them and activates the GUI.
   void BuildMenuPages();
+  void HideAllPages();
+  // HideAllPages, then the page alone is visible.
+  void ShowPage(TOmegaGUIList& page);
+  // Puts the cursor on the button; the GUI focuses it at its next update.
+  void FocusButton(const TGUIComponent& button);
+  void DrawMenuCursor();
+  // Every button's OnEnter: the "Blub" sound and the focus.
+  void ButtonEnter(TGUIComponent& sender);
+
+  // The menu frame's parts (src/frontend/MenuFrame.cpp).
+  // Fire clicks the focused component; Down/Up move the focus through `buttons` with wrap.
+  void MenuInput(const std::vector<TOmegaButton*>& buttons);
+  void RunFocused();
+  // The backdrop stage with its sprites, the side panel, then one sprite move.
+  void DrawBackdropStage();
+  // Viewport reset, scene begun and cleared, the backdrop stage drawn.
+  void BeginMenuScene();
+  // The scene ended, then one step of the backdrop camera.
+  void FinishMenuScene();
+  void DrawMenuTitle();
+  // The frame and its shadow behind a 140 x 70 button.
+  void DrawButtonFrame(const TGUIComponent& button);
+  // Menu frame steps 4 to 9 for a page whose framed buttons are `buttons`.
+  void DrawMenuFrame(TOmegaGUIList& page, const std::vector<TOmegaButton*>& buttons);
+
+  // The drifting backdrop camera and the creatures along the screen edges (src/frontend/Backdrop.cpp).
+  std::uint8_t DriftDirection = 0; // 0 up, 1 down, 2 right, 3 left, 4 choose anew
+  void DriftBackdrop();
+  void SpawnBackdropCreature(int edge);
+  void CreateShowMonster(std::uint8_t kind, std::int32_t x, std::uint8_t mirror, std::uint8_t direction,
+                         std::int32_t y);
+
+  // Navigation between the menu pages and states (src/frontend/MenuNavigation.cpp).
+  void ButtonStartMenuClick();
+  void ButtonOptionsClick();
+  void ButtonExtrasClick();
+  void ButtonCodeClick();
+  void ButtonStartClick();
+  void ButtonBackClick();
+  void ButtonprevClick();
+  void ButtonnextClick();
+  // Entries of the credits, bestiary and item guide (in their screens' files).
+  void ButtonCreditsClick();
+  void ButtonBestiariumClick();
+  void Buttonhintsclick();
+
+  // Options and the stage code (src/frontend/OptionsScreen.cpp, StageCodeScreen.cpp).
+  void ButtonDetailClick();
+  void ButtonSoundClick();
+  void ButtonMusicClick();
+  void ButtonBrightnessClick();
+  void ButtonChangeCodeClick(TGUIComponent& sender);
+  void ButtonUseCodeClick();
+  // Three decimal digits; "000" whenever the stage-code page opens.
+  std::string EnteredCode = "000";
 
   // ---- World (src/world) ----
   // The running stage's grids (column by column, read through TCellGrid's bounds-safe accessor).
@@ -269,6 +350,12 @@ public:
 
   // ---- Scores (src/scores) ----
   void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on
+  // Click handlers of the score pages.
+  void ButtonScoreClick();
+  void ButtonEditClick();
+  void ButtonSendClick();
+  void ButtonloadonlineClick();
+  void ButtonreloadClick();
 
   // ---- Audio (src/audio) ----
   // The sound device the three lists play through; declared before them so it outlives them.

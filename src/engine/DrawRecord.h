@@ -20,7 +20,7 @@ struct TDrawCall {
   float centerX = 0.5f, centerY = 0.5f; // rotation centre as fractions of the image
   bool mirrorX = false, mirrorY = false;
   std::string text;             // Text calls: the string drawn
-  TRectI rect;                  // Fill calls: the rectangle filled
+  TRectI rect;                  // Fill calls: the rectangle filled; cropped images: the part shown
   bool missing = false;         // named an image that the list lacks (drawn as nothing)
 };
 

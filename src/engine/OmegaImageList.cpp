@@ -35,6 +35,17 @@ void TImageListItem::DrawSimple(float x, float y, int pattern) {
 
 void TImageListItem::DrawEx(float x, float y, int pattern, int blendMode, bool additive, TColor color, float scaleX,
                             float scaleY, float angle, float centerX, float centerY, bool mirrorX, bool mirrorY) {
+  Submit(x, y, pattern, blendMode, additive, color, scaleX, scaleY, angle, centerX, centerY, mirrorX, mirrorY, -1);
+}
+
+void TImageListItem::DrawCropped(float x, float y, int pattern, int blendMode, TColor color, int width,
+                                 bool mirrorY) {
+  Submit(x, y, pattern, blendMode, false, color, 1, 1, 0, 0.5f, 0.5f, false, mirrorY, width < 0 ? 0 : width);
+}
+
+void TImageListItem::Submit(float x, float y, int pattern, int blendMode, bool additive, TColor color, float scaleX,
+                            float scaleY, float angle, float centerX, float centerY, bool mirrorX, bool mirrorY,
+                            int cropWidth) {
   TOmegaScreen& screen = owner_->Screen();
   const int mode = screen.EffectiveBlend(blendMode);
   screen.SetBlendMode(mode);
@@ -55,6 +66,7 @@ void TImageListItem::DrawEx(float x, float y, int pattern, int blendMode, bool a
   call.centerY = centerY;
   call.mirrorX = mirrorX;
   call.mirrorY = mirrorY;
+  if (cropWidth >= 0) call.rect = TRectI{0, 0, cropWidth, data_.patternHeight};
   if (data_.patternCount <= 0) {
     // The stand-in for an image the list lacks: recorded and counted, never drawn.
     call.missing = true;
@@ -64,9 +76,10 @@ void TImageListItem::DrawEx(float x, float y, int pattern, int blendMode, bool a
   }
   TQuad quad;
   quad.src = PatternRect(data_, pattern);
+  if (cropWidth >= 0 && cropWidth < quad.src.w) quad.src.w = cropWidth;
   quad.x = x;
   quad.y = y;
-  quad.w = static_cast<float>(data_.patternWidth) * scaleX;
+  quad.w = static_cast<float>(quad.src.w) * scaleX;
   quad.h = static_cast<float>(data_.patternHeight) * scaleY;
   quad.angle = angle;
   quad.cx = centerX;

@@ -35,12 +35,17 @@ public:
               bool mirrorX = false, bool mirrorY = false);
   // Plain: current blend mode, white, scale 1, no rotation.
   void DrawSimple(float x, float y, int pattern);
+  // Unscaled and unrotated, only the left `width` pixels of the pattern (a bar's fill).
+  void DrawCropped(float x, float y, int pattern, int blendMode, TColor color, int width, bool mirrorY = false);
 
   void Upload();   // creates the texture on the owner's screen
   void Release();  // frees it
 
 private:
   friend class TOmegaImageList;
+  // cropWidth < 0: the whole pattern.
+  void Submit(float x, float y, int pattern, int blendMode, bool additive, TColor color, float scaleX,
+              float scaleY, float angle, float centerX, float centerY, bool mirrorX, bool mirrorY, int cropWidth);
   TOmegaImageList* owner_;
   int index_;
   TImageData data_;

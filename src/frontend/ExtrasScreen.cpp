@@ -1,5 +1,8 @@
-// The extras menu (GameState 17).
+// The extras menu (GameState 17): bestiary, credits, item guide.
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::ExtrasScreen() {}
+void TKeshForm::ExtrasScreen() {
+  const std::vector<TOmegaButton*> buttons(ExtrasButtons.begin(), ExtrasButtons.end());
+  MenuInput(buttons);
+  DrawMenuFrame(*ExtrasPage, buttons);
+}

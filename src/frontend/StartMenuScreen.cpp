@@ -1,5 +1,17 @@
-// The start menu: new game or stage code (GameState 21).
+// The start menu (GameState 21): a new game or a stage code; left alone it returns to the main menu.
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::StartMenuScreen() {}
+void TKeshForm::StartMenuScreen() {
+  --S.ScreenTimer;
+  const std::vector<TOmegaButton*> buttons(StartButtons.begin(), StartButtons.end());
+  MenuInput(buttons);
+  DrawMenuFrame(*StartPage, buttons);
+  if (S.ScreenTimer == 0 && S.GameState == 21) {
+    S.ScreenTimer = 255;
+    ShowPage(*MainMenuPage);
+    FocusButton(*MainMenuButtons[0]);
+    KillAllSprites();
+    S.Player = nullptr;
+    S.GameState = 0; // the menu music plays on
+  }
+}

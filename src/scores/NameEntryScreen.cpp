@@ -3,3 +3,6 @@
 
 // Not built yet: the tick draws nothing and the state stays.
 void TKeshForm::NameEntryScreen() {}
+
+// The table is not built yet: the OK button does nothing.
+void TKeshForm::ButtonEditClick() {}

@@ -3,3 +3,6 @@
 
 // Not built yet: the tick draws nothing and the state stays.
 void TKeshForm::OnlineListScreen() {}
+
+// The download is not built yet: the button does nothing.
+void TKeshForm::ButtonreloadClick() {}

@@ -3,3 +3,6 @@
 
 // Not built yet: the tick draws nothing and the state stays.
 void TKeshForm::SendScoreScreen() {}
+
+// Sending is not built yet: the button does nothing.
+void TKeshForm::ButtonSendClick() {}

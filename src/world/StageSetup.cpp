@@ -57,6 +57,7 @@ TPlayer* TKeshForm::CreateStagePlayer() {
 }
 
 void TKeshForm::NewGame() {
+  HideAllPages();
   S.NextStageIndex = 0;
   S.NextEnvironment = 0;
   S.CarriedScore = 0;

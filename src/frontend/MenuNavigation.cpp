@@ -1,0 +1,103 @@
+// Navigation between the menu pages and the game states: the click handlers that open and leave the menus.
+#include "core/KeshForm.h"
+
+void TKeshForm::ButtonStartMenuClick() {
+  S.ScreenTimer = 2000;
+  ShowPage(*StartPage);
+  FocusButton(*StartButtons[0]);
+  S.GameState = 21;
+}
+
+void TKeshForm::ButtonOptionsClick() {
+  S.ScreenTimer = 1000;
+  ShowPage(*OptionsPage);
+  FocusButton(*OptionsButtons[0]);
+  S.GameState = 9;
+}
+
+void TKeshForm::ButtonExtrasClick() {
+  ShowPage(*ExtrasPage);
+  FocusButton(*ExtrasButtons[0]);
+  S.GameState = 17;
+}
+
+void TKeshForm::ButtonCodeClick() {
+  S.ScreenTimer = 1000;
+  EnteredCode = "000";
+  ShowPage(*StageCodePage); // the cursor stays where it is
+  S.GameState = 11;
+}
+
+void TKeshForm::ButtonStartClick() {
+  if (S.GameState == 7) {
+    S.ScreenTimer = 1000;
+    KeshGUI.FocusIndex = MainMenuButtons[0]->Id();
+    ShowPage(*MainMenuPage);
+    S.GameState = 0;
+    PlayMusic(true);
+    return;
+  }
+  HideAllPages();
+  S.ScreenTimer = 120;
+  S.ResumeState = 1;
+  KillAllSprites();
+  S.Player = nullptr;
+  NewGame();
+  S.GameState = 10;
+}
+
+void TKeshForm::ButtonBackClick() {
+  switch (S.GameState) {
+  case 9:
+  case 11:
+  case 17:
+  case 21:
+    ShowPage(*MainMenuPage);
+    FocusButton(*MainMenuButtons[0]);
+    S.Player = nullptr;
+    S.GameState = 0;
+    PlayMusic(true);
+    return;
+  case 27:
+    KillAllSprites();
+    ShowPage(*NameEntryPage);
+    SpawnBackdropCreature(2);
+    SpawnBackdropCreature(3);
+    KeshBMPfont.Rotation = 0;
+    S.FinalScore = S.CarriedScore;
+    S.ResumeState = 6;
+    S.GameState = 7;
+    return;
+  default:
+    KeshFader1.Reset();
+    ShowPage(*MainMenuPage);
+    FocusButton(*MainMenuButtons[0]);
+    S.ScreenTimer = 120;
+    LoadMenuBackdrop();
+    S.GameState = 14;
+    return;
+  }
+}
+
+namespace {
+// Pages of the screens that turn pages, and the timer a turn starts.
+struct TPaging {
+  std::uint8_t state;
+  std::int32_t pages, timer;
+};
+constexpr TPaging kPagings[] = {{16, 5, 1000}, {19, 2, 2000}, {20, 4, 4000}};
+
+void TurnPage(TKeshForm& form, int step) {
+  form.S.ScreenTimer = 2000;
+  form.RemoveFloatingTexts();
+  form.Keshsprite.Dead();
+  for (const TPaging& p : kPagings)
+    if (p.state == form.S.GameState) {
+      form.S.PageIndex = ((form.S.PageIndex + step) % p.pages + p.pages) % p.pages;
+      form.S.ScreenTimer = p.timer;
+    }
+}
+} // namespace
+
+void TKeshForm::ButtonprevClick() { TurnPage(*this, -1); }
+void TKeshForm::ButtonnextClick() { TurnPage(*this, 1); }
