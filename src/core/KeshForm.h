@@ -168,10 +168,10 @@ public:
   // Builds all pages once at the end of start-up, hides them and activates the GUI.
   void BuildMenuPages();
   void HideAllPages();
-  // HideAllPages, then the page alone is visible.
-  void ShowPage(TOmegaGUIList& page);
-  // Puts the cursor on the button; the GUI focuses it at its next update.
-  void FocusButton(const TGUIComponent& button);
+  // HideAllPages, then the page (once built) alone is visible.
+  void ShowPage(TOmegaGUIList* page);
+  // Puts the cursor on the button (once built); the GUI focuses it at its next update.
+  void FocusButton(const TGUIComponent* button);
   void DrawMenuCursor();
   // Every button's OnEnter: the "Blub" sound and the focus.
   void ButtonEnter(TGUIComponent& sender);
@@ -334,9 +334,6 @@ public:
   // StagePath + "DemoMO.pla". Both throw on a missing, short or unwritable file.
   void LoadDemo();
   void SaveDemo();
-  // The menu pages around the demo: hidden as it starts, the main menu page shown when it cannot.
-  // The menu pages are not built yet; this is where HideAllPages and MainMenuPage belong.
-  void SetDemoMenuPages(bool showMainMenu);
   // The five world layers at ScrollX/ScrollY without the sprites, then DrawHud: the still stage
   // behind the fade and under the stage map.
   void DrawStillWorld(int energy, int bullets, int posY, int rockets);

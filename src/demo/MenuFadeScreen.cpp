@@ -6,7 +6,7 @@
 namespace {
 constexpr int WorldMapImage = 1;
 constexpr int ButtonFrameImage = 8;
-constexpr int MainMenuButtons = 5;
+constexpr int MenuButtonCount = 5; // the main menu's, drawn as frames only
 } // namespace
 
 void TKeshForm::DrawStillWorld(int energy, int bullets, int posY, int rockets) {
@@ -28,7 +28,7 @@ void TKeshForm::MenuFadeScreen() {
   if (S.PreviousState != 7) {
     DrawStillWorld(8, 14, 0, 2);
     TImageListItem& frame = Imagelistmenu[ButtonFrameImage];
-    for (int i = 0; i < MainMenuButtons; ++i) {
+    for (int i = 0; i < MenuButtonCount; ++i) {
       frame.Draw(238, static_cast<float>(116 + 80 * i), 0, bmKeep, false, OmegaColor(0, 0, 0, 110));
       frame.Draw(230, static_cast<float>(120 + 80 * i), 0, bmKeep, false, clWhite);
     }

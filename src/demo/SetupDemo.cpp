@@ -11,8 +11,6 @@ constexpr int DemoEnvironments = 7;
 constexpr int DemoStages = 4;
 } // namespace
 
-void TKeshForm::SetDemoMenuPages(bool /*showMainMenu*/) {}
-
 void TKeshForm::SetupDemo() {
   S.QuakeTimer = 0;
   Random.SeedFromClock();
@@ -41,7 +39,7 @@ void TKeshForm::SetupDemo() {
     S.ResumeState = 0; // the menu's music, not the track that leads into play
     S.ScreenTimer = 1000;
     S.GameState = 0;
-    SetDemoMenuPages(true);
+    ShowPage(MainMenuPage);
     LoadMenuBackdrop();
     return;
   }
@@ -55,7 +53,7 @@ void TKeshForm::SetupDemo() {
 
   S.DemoFrame = 0;
   S.ScreenTimer = 500;
-  SetDemoMenuPages(false);
+  HideAllPages();
   S.StageIndex = S.NextStageIndex;
   S.Environment = S.NextEnvironment;
   S.ResumeState = 15;

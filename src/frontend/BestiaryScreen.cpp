@@ -9,8 +9,8 @@ void TKeshForm::ButtonBestiariumClick() {
   S.Player = nullptr;
   S.ScreenTimer = 2500;
   PlayMusic(true);
-  ShowPage(*BrowsePage);
-  FocusButton(*BrowseButtons[1]);
+  ShowPage(BrowsePage);
+  FocusButton(BrowseButtons[1]);
   S.PageIndex = 0;
   SpawnBackdropCreature(2);
   SpawnBackdropCreature(3);

@@ -8,8 +8,8 @@ void TKeshForm::Buttonhintsclick() {
   S.ScreenTimer = 4000;
   KillAllSprites();
   S.Player = nullptr;
-  ShowPage(*BrowsePage);
-  FocusButton(*BrowseButtons[1]);
+  ShowPage(BrowsePage);
+  FocusButton(BrowseButtons[1]);
   S.PageIndex = 0;
   SpawnBackdropCreature(2);
   SpawnBackdropCreature(3);

@@ -17,8 +17,8 @@ void TKeshForm::MenuInput(const std::vector<TOmegaButton*>& buttons) {
   if (focused == buttons.end()) return; // no button of this page has the focus: nothing moves
   const auto n = static_cast<long>(buttons.size());
   const long at = focused - buttons.begin();
-  if (down) FocusButton(*buttons[static_cast<std::size_t>((at + 1) % n)]);
-  if (up) FocusButton(*buttons[static_cast<std::size_t>((at + n - 1) % n)]);
+  if (down) FocusButton(buttons[static_cast<std::size_t>((at + 1) % n)]);
+  if (up) FocusButton(buttons[static_cast<std::size_t>((at + n - 1) % n)]);
 }
 
 void TKeshForm::DrawBackdropStage() {

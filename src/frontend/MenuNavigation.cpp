@@ -3,28 +3,28 @@
 
 void TKeshForm::ButtonStartMenuClick() {
   S.ScreenTimer = 2000;
-  ShowPage(*StartPage);
-  FocusButton(*StartButtons[0]);
+  ShowPage(StartPage);
+  FocusButton(StartButtons[0]);
   S.GameState = 21;
 }
 
 void TKeshForm::ButtonOptionsClick() {
   S.ScreenTimer = 1000;
-  ShowPage(*OptionsPage);
-  FocusButton(*OptionsButtons[0]);
+  ShowPage(OptionsPage);
+  FocusButton(OptionsButtons[0]);
   S.GameState = 9;
 }
 
 void TKeshForm::ButtonExtrasClick() {
-  ShowPage(*ExtrasPage);
-  FocusButton(*ExtrasButtons[0]);
+  ShowPage(ExtrasPage);
+  FocusButton(ExtrasButtons[0]);
   S.GameState = 17;
 }
 
 void TKeshForm::ButtonCodeClick() {
   S.ScreenTimer = 1000;
   EnteredCode = "000";
-  ShowPage(*StageCodePage); // the cursor stays where it is
+  ShowPage(StageCodePage); // the cursor stays where it is
   S.GameState = 11;
 }
 
@@ -32,7 +32,7 @@ void TKeshForm::ButtonStartClick() {
   if (S.GameState == 7) {
     S.ScreenTimer = 1000;
     KeshGUI.FocusIndex = MainMenuButtons[0]->Id();
-    ShowPage(*MainMenuPage);
+    ShowPage(MainMenuPage);
     S.GameState = 0;
     PlayMusic(true);
     return;
@@ -52,15 +52,15 @@ void TKeshForm::ButtonBackClick() {
   case 11:
   case 17:
   case 21:
-    ShowPage(*MainMenuPage);
-    FocusButton(*MainMenuButtons[0]);
+    ShowPage(MainMenuPage);
+    FocusButton(MainMenuButtons[0]);
     S.Player = nullptr;
     S.GameState = 0;
     PlayMusic(true);
     return;
   case 27:
     KillAllSprites();
-    ShowPage(*NameEntryPage);
+    ShowPage(NameEntryPage);
     SpawnBackdropCreature(2);
     SpawnBackdropCreature(3);
     KeshBMPfont.Rotation = 0;
@@ -70,8 +70,8 @@ void TKeshForm::ButtonBackClick() {
     return;
   default:
     KeshFader1.Reset();
-    ShowPage(*MainMenuPage);
-    FocusButton(*MainMenuButtons[0]);
+    ShowPage(MainMenuPage);
+    FocusButton(MainMenuButtons[0]);
     S.ScreenTimer = 120;
     LoadMenuBackdrop();
     S.GameState = 14;

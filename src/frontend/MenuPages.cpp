@@ -167,17 +167,18 @@ void TKeshForm::HideAllPages() {
   for (const auto& page : KeshGUI.Pages()) page->Visible = false;
 }
 
-void TKeshForm::ShowPage(TOmegaGUIList& page) {
+void TKeshForm::ShowPage(TOmegaGUIList* page) {
   HideAllPages();
-  page.Visible = true;
+  if (page != nullptr) page->Visible = true;
 }
 
-void TKeshForm::FocusButton(const TGUIComponent& button) {
+void TKeshForm::FocusButton(const TGUIComponent* button) {
+  if (button == nullptr) return;
   // Full screen the cursor lands right of the face's middle; in a window, 20 pixels inside its right edge.
   if (KeshScreen.FullScreen)
-    KeshGUI.MoveCursor(button.Left + 105, button.Top + 25);
+    KeshGUI.MoveCursor(button->Left + 105, button->Top + 25);
   else
-    KeshGUI.MoveCursor(button.Left + button.Width - 20, button.Top + button.Height / 2);
+    KeshGUI.MoveCursor(button->Left + button->Width - 20, button->Top + button->Height / 2);
 }
 
 void TKeshForm::DrawMenuCursor() {

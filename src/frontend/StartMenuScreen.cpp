@@ -8,8 +8,8 @@ void TKeshForm::StartMenuScreen() {
   DrawMenuFrame(*StartPage, buttons);
   if (S.ScreenTimer == 0 && S.GameState == 21) {
     S.ScreenTimer = 255;
-    ShowPage(*MainMenuPage);
-    FocusButton(*MainMenuButtons[0]);
+    ShowPage(MainMenuPage);
+    FocusButton(MainMenuButtons[0]);
     KillAllSprites();
     S.Player = nullptr;
     S.GameState = 0; // the menu music plays on

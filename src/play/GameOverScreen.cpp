@@ -19,6 +19,8 @@ void TKeshForm::GameOverScreen() {
     KeshFader1.Reset();
     KeshFader2.Reset();
     S.ScreenTimer = 250;
+    ShowPage(MainMenuPage);
+    FocusButton(MainMenuButtons[0]);
     if (S.Player) S.Player->Dead();
     S.Player = nullptr;
     KillAllSprites();

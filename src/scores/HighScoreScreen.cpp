@@ -6,8 +6,8 @@ void TKeshForm::HighScoreScreen() {}
 
 void TKeshForm::ButtonScoreClick() {
   S.ScreenTimer = 120;
-  ShowPage(*ScoreTablePage);
-  FocusButton(*ScoreTableButtons[0]);
+  ShowPage(ScoreTablePage);
+  FocusButton(ScoreTableButtons[0]);
   KeshFader1.Reset();
   S.ResumeState = 6;
   KillAllSprites();
