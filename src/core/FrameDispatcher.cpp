@@ -52,7 +52,7 @@ void TKeshForm::KeshTimerTimer() {
   if (++S.AnimPhase > 7) S.AnimPhase = 0;
 
   // The GUI takes the mouse, Enter/Space and typing that came in since the last tick.
-  KeshGUI.Update();
+  RunGuarded([this] { KeshGUI.Update(); });
 
   const TScreenHandler handler = kScreenIndex[S.GameState];
   if (handler != nullptr) RunGuarded([this, handler] { (this->*handler)(); });

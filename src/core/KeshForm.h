@@ -208,6 +208,8 @@ public:
   void ButtonBackClick();
   void ButtonprevClick();
   void ButtonnextClick();
+  // The browse page of the bestiary and item guide: Back focused, first page, two edge creatures, camera at 0.
+  void OpenBrowsePage();
   // Entries of the credits, bestiary and item guide (in their screens' files).
   void ButtonCreditsClick();
   void ButtonBestiariumClick();

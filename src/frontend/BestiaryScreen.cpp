@@ -9,11 +9,6 @@ void TKeshForm::ButtonBestiariumClick() {
   S.Player = nullptr;
   S.ScreenTimer = 2500;
   PlayMusic(true);
-  ShowPage(BrowsePage);
-  FocusButton(BrowseButtons[1]);
-  S.PageIndex = 0;
-  SpawnBackdropCreature(2);
-  SpawnBackdropCreature(3);
-  S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
+  OpenBrowsePage();
   S.GameState = 19;
 }

@@ -8,11 +8,6 @@ void TKeshForm::Buttonhintsclick() {
   S.ScreenTimer = 4000;
   KillAllSprites();
   S.Player = nullptr;
-  ShowPage(BrowsePage);
-  FocusButton(BrowseButtons[1]);
-  S.PageIndex = 0;
-  SpawnBackdropCreature(2);
-  SpawnBackdropCreature(3);
-  S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
+  OpenBrowsePage();
   S.GameState = 20;
 }

@@ -79,6 +79,15 @@ void TKeshForm::ButtonBackClick() {
   }
 }
 
+void TKeshForm::OpenBrowsePage() {
+  ShowPage(BrowsePage);
+  FocusButton(BrowseButtons[1]);
+  S.PageIndex = 0;
+  SpawnBackdropCreature(2);
+  SpawnBackdropCreature(3);
+  S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
+}
+
 namespace {
 // Pages of the screens that turn pages, and the timer a turn starts.
 struct TPaging {
