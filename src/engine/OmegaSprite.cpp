@@ -128,39 +128,65 @@ bool BoxOverlap(const TRectI& a, const TRectI& b, TOverlap& o) {
   return o.x0 < o.x1 && o.y0 < o.y1;
 }
 
-// Alpha of the sprite's current pattern under the screen pixel (sx, sy), mirroring and scale undone.
-int SpriteAlpha(const TSprite& s, const TImageListItem& item, int sx, int sy) {
-  const float fx = (static_cast<float>(sx) + 0.5f - s.X) / s.ScaleX;
-  const float fy = (static_cast<float>(sy) + 0.5f - s.Y) / s.ScaleY;
-  int px = static_cast<int>(fx), py = static_cast<int>(fy);
-  if (fx < 0 || fy < 0) return 0;
-  if (s.MirrorX) px = item.PatternWidth() - 1 - px;
-  if (s.MirrorY) py = item.PatternHeight() - 1 - py;
-  return item.AlphaAt(s.Pattern(), px, py);
-}
+// A sprite's current pattern laid over the overlap rectangle: for each screen column and row of it, the
+// sheet column and row offset it shows (mirroring and scale undone), or -1 outside the pattern. Worked out
+// once per pair, so the pixel loop only reads the sheet.
+struct TPatternMask {
+  const TImageData* data = nullptr; // null: the sprite counts with its whole box
+  std::vector<long> columns, rows;
 
-const TImageListItem* PixelSource(const TSprite& s) {
-  if (!s.PixelCheck || !s.ImageList || !s.ImageList->Has(s.ImageIndex) || s.ScaleX <= 0 || s.ScaleY <= 0)
-    return nullptr;
-  return &s.ImageList->Item(s.ImageIndex);
-}
+  TPatternMask(const TSprite& s, const TOverlap& o) {
+    if (!s.PixelCheck || !s.ImageList || !s.ImageList->Has(s.ImageIndex) || s.ScaleX <= 0 || s.ScaleY <= 0) return;
+    const TImageData& image = s.ImageList->Item(s.ImageIndex).Data();
+    data = &image;
+    if (image.pixels.empty()) return; // no pixels: nothing of it is opaque
+    const TRectI r = PatternRect(image, s.Pattern());
+    const auto place = [](int from, int to, float pos, float scale, int size, bool mirror, int origin, long step,
+                          std::vector<long>& out) {
+      out.resize(static_cast<std::size_t>(to - from));
+      for (int v = from; v < to; ++v) {
+        const float f = (static_cast<float>(v) + 0.5f - pos) / scale;
+        int p = static_cast<int>(f);
+        if (mirror) p = size - 1 - p;
+        out[static_cast<std::size_t>(v - from)] = f < 0 || p < 0 || p >= size ? -1 : (origin + p) * step;
+      }
+    };
+    place(o.x0, o.x1, s.X, s.ScaleX, image.patternWidth, s.MirrorX, r.x, 1, columns);
+    place(o.y0, o.y1, s.Y, s.ScaleY, image.patternHeight, s.MirrorY, r.y, image.width, rows);
+  }
+
+  // Whether row j of the overlap shows any of the pattern (always, for a box).
+  bool RowShows(std::size_t j) const { return !data || (!data->pixels.empty() && rows[j] >= 0); }
+  // Whether the pixel at column i of a row that shows is opaque.
+  bool Opaque(std::size_t i, std::size_t j) const {
+    if (!data) return true;
+    if (columns[i] < 0) return false;
+    const auto at = static_cast<std::size_t>(rows[j] + columns[i]);
+    return at < data->pixels.size() && ColorAlpha(data->pixels[at]) != 0;
+  }
+};
 
 // Refines a box overlap by both alpha masks; the contact is the centre of the shared pixels.
 bool PixelOverlap(const TSprite& a, const TSprite& b, const TOverlap& o, TPointF& contact) {
-  const TImageListItem* ia = PixelSource(a);
-  const TImageListItem* ib = PixelSource(b);
-  long n = 0;
-  double sumX = 0, sumY = 0;
-  for (int y = o.y0; y < o.y1; ++y)
+  const TPatternMask ma(a, o), mb(b, o);
+  // Sums of doubled pixel centres (2v + 1) stay whole numbers.
+  long long n = 0, sumX2 = 0, sumY2 = 0;
+  for (int y = o.y0; y < o.y1; ++y) {
+    const auto j = static_cast<std::size_t>(y - o.y0);
+    if (!ma.RowShows(j) || !mb.RowShows(j)) continue;
+    long long rowN = 0;
     for (int x = o.x0; x < o.x1; ++x) {
-      if (ia && SpriteAlpha(a, *ia, x, y) == 0) continue;
-      if (ib && SpriteAlpha(b, *ib, x, y) == 0) continue;
-      ++n;
-      sumX += x + 0.5;
-      sumY += y + 0.5;
+      const auto i = static_cast<std::size_t>(x - o.x0);
+      if (!ma.Opaque(i, j) || !mb.Opaque(i, j)) continue;
+      ++rowN;
+      sumX2 += 2LL * x + 1;
     }
+    n += rowN;
+    sumY2 += rowN * (2LL * y + 1);
+  }
   if (n == 0) return false;
-  contact = TPointF{static_cast<float>(sumX / n), static_cast<float>(sumY / n)};
+  contact = TPointF{static_cast<float>(static_cast<double>(sumX2) / (2.0 * static_cast<double>(n))),
+                    static_cast<float>(static_cast<double>(sumY2) / (2.0 * static_cast<double>(n)))};
   return true;
 }
 } // namespace
