@@ -1,5 +1,5 @@
 // One game frame of play on a 32 x 32 stage with 60 monsters, 40 items and 200 particles, drawn headless
-// (recorded draws). Monsters and items are plain sprites of their images until their classes exist.
+// (recorded draws): real monsters of every kind but the spawners, and real items.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -12,6 +12,7 @@
 #include "engine/HeadlessBackend.h"
 #include "engine/ImageListFile.h"
 #include "engine/RecordingAudio.h"
+#include "creatures/Monster.h"
 #include "play/Player.h"
 
 namespace {
@@ -93,14 +94,29 @@ void SilentSounds(TKeshForm& form, const std::string& folder) {
   for (int i = 0; i < 49; ++i) form.Keshsound.Add("sound", file).Load();
 }
 
-void SpawnStandIn(TKeshForm& form, const char* name, int image, int i) {
-  TSprite* s = form.Keshsprite.Create<TSprite>(0);
-  s->Name = name;
-  s->ImageList = &form.Imagelistmonster;
-  s->ImageIndex = image;
-  s->X = static_cast<float>((i * 97) % 600);
-  s->Y = static_cast<float>((i * 61) % 560);
-  s->Collisioned = true;
+// The monster kinds of the bench, walkers, flyers, climbers and traps alike; the spawners stay out, so
+// the count holds.
+constexpr std::uint8_t kBenchKinds[] = {
+    TMonster::Goblin,       TMonster::Werebear,       TMonster::LargeFrog,     TMonster::SmallFrog,
+    TMonster::Wizard,       TMonster::Ghost,          TMonster::Rat,           TMonster::LittleSpider,
+    TMonster::FloorTrap,    TMonster::RopeTrapLeft,   TMonster::Chainsaw,      TMonster::FireShooterLeft,
+    TMonster::Madbat,       TMonster::LargeSpider,    TMonster::Mummy,         TMonster::Scaphognathus,
+    TMonster::Killerbee,    TMonster::WormyLeft,      TMonster::Stoney,        TMonster::Ant,
+    TMonster::LargeScorpion, TMonster::SmallScorpion, TMonster::WallCannonLeft, TMonster::Scarab,
+    TMonster::Dripper,
+};
+
+// The i-th bench creature's cell: spread over the floors below the player's, off the rope columns.
+void BenchCell(int i, int& x, int& y) {
+  y = 3 * (2 + i % 9) - 1;
+  x = 1 + 4 * (i / 9 % 7) + i % 4;
+  if (x % 7 == 3) ++x;
+}
+
+int LiveMonsters(TKeshForm& form) {
+  int n = 0;
+  for (const auto& s : form.Keshsprite.Sprites()) n += s->Name == "monster" && !s->IsDead();
+  return n;
 }
 
 void BM_PlayFrame(benchmark::State& state) {
@@ -127,8 +143,22 @@ void BM_PlayFrame(benchmark::State& state) {
   form.S.NextEnvironment = 4;
   form.StartStage();
   if (!form.S.Player) throw std::runtime_error("the bench stage did not start");
-  for (int i = 0; i < 60; ++i) SpawnStandIn(form, "monster", i % 40, i);
-  for (int i = 0; i < 40; ++i) SpawnStandIn(form, "item", 40 + i % 20, i + 60);
+  // Monsters that die (a touch, a fall) are replaced between frames, so every frame moves 60.
+  int spawned = 0;
+  const auto topUpMonsters = [&form, &spawned] {
+    for (; LiveMonsters(form) < 60; ++spawned) {
+      int x, y;
+      BenchCell(spawned, x, y);
+      form.CreateMonster(kBenchKinds[static_cast<std::size_t>(spawned) % std::size(kBenchKinds)], 80 * x, 80 * y);
+    }
+  };
+  topUpMonsters();
+  for (int i = 0; i < 40; ++i) {
+    int x, y;
+    BenchCell(i, x, y);
+    // Two cells beside the monsters' first places.
+    form.CreateItem(80 * (x + 2), 80 * y, static_cast<std::uint8_t>(i % 21));
+  }
   form.S.GameState = 1;
   form.S.ScreenTimer = 0;
   form.S.Player->DoorTimer = 0; // free to act: the whole game frame runs
@@ -141,6 +171,8 @@ void BM_PlayFrame(benchmark::State& state) {
   for (auto _ : state) {
     form.KeshTimerTimer();
     state.PauseTiming();
+    form.S.Player->Energy = 11; // a monster that reaches him never ends the game
+    topUpMonsters();
     topUpParticles();
     state.ResumeTiming();
   }
