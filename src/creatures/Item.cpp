@@ -107,6 +107,10 @@ bool TItem::Collect(TPointF at) {
     if (p.ShieldTimer > 0 || p.BonusTimer > 0 || p.DestroyTimer > 0 || p.FreezeTimer > 0) return false;
     f.play_wav(sndSlurp);
     p.*info.drink = DrinkTime;
+    if (f.DrinkBar) {
+      f.DrinkBar->Max = DrinkTime;
+      f.DrinkBar->Position = DrinkTime;
+    }
     return true;
   case TItemEffect::Heart:
     if (p.Energy > MaxEnergyForHeart) return false;

@@ -83,6 +83,15 @@ void TKeshForm::RunGameScreen() {
   if (S.GameState == 15 && S.FrameCounter % 40 < 25)
     KeshBMPfont.TextOutEx(250, 50, bmAlphaAdd, "DEMO-MODE", OmegaColor(255, 255, 125, 155), 2, 2);
 
+  // The drink bar shows the time left of the working drink, as it stood after the previous frame.
+  if (DrinkBarPage && DrinkBar) {
+    for (const auto& [a, b] : {std::pair{p.ShieldTimer, p.FreezeTimer}, std::pair{p.DestroyTimer, p.BonusTimer}}) {
+      if (a <= 0 && b <= 0) continue;
+      DrinkBarPage->Draw();
+      DrinkBar->Position = std::max(a, b);
+    }
+  }
+
   if (S.ScreenTimer < 450) DrawStageTitle(S.NextEnvironment, S.NextStageIndex);
   KeshScreen.EndScene();
 }

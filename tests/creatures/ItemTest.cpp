@@ -329,3 +329,26 @@ TEST(Item, TheRunnersStateListsItemsAndShotsByTheirFields) {
             std::string::npos)
       << json;
 }
+
+TEST(Item, TheDrinkBarShowsTheWorkingDrinksTimeFromThePreviousFrame) {
+  for (const std::uint8_t kind : {itOrangeDrink, itRedDrink, itYellowDrink, itGreenDrink}) {
+    TPlayHarness h;
+    h.form->BuildMenuPages();
+    TPlayer& p = StartReady(h, FloorStage());
+    TouchItem(h, kind);
+    ASSERT_NE(h.form->DrinkBar, nullptr);
+    EXPECT_EQ(h.form->DrinkBar->Max, DrinkTime);
+    h.Tick(40);
+    const std::int32_t left = std::max({p.ShieldTimer, p.BonusTimer, p.DestroyTimer, p.FreezeTimer});
+    EXPECT_LT(left, DrinkTime);
+    EXPECT_EQ(h.form->DrinkBar->Position, left) << int(kind);
+    h.Tick();
+    // The bar drawn this frame reads what the frame before left.
+    EXPECT_EQ(h.Texts(std::to_string(left)).size(), 1u) << int(kind);
+  }
+  TPlayHarness h;
+  h.form->BuildMenuPages();
+  StartReady(h, FloorStage());
+  h.Tick();
+  EXPECT_TRUE(h.Texts(std::to_string(h.form->DrinkBar->Position)).empty()) << "no drink, no bar";
+}
