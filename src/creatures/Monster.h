@@ -71,6 +71,20 @@ public:
   void MummyStep();
   void GhostStep();
   void SkeletorStep();
+  // Flyers, climbers and crawlers:
+  void FlyerStep();
+  void RopeClimberStep();
+  void MadbatStep();
+  void SpiderStep();
+  void CrawlerStep();
+  void CrawlerPose(); // every frame, after the mirroring
+  // Traps, shooters and spawners:
+  void TrapStep();
+  void SawStep();
+  void FireShooterStep();
+  void WallCannonStep();
+  void MummyShrineStep();
+  void AntHillStep();
 
 private:
   void Tick();
@@ -83,6 +97,9 @@ private:
   // The player loses one energy, flashing the heart, and is protected for hurtTimer.
   void HurtPlayer(TPlayer& player, std::uint8_t hurtTimer);
   bool Free(int c, int r) const;
+  // The crawler's pictures and state changes by Phase, and its landing after a fall.
+  void CrawlerAnimate();
+  void Land();
 
   TKeshForm& form_;
 };
