@@ -57,20 +57,13 @@ void TMonster::MadbatStep() {
     if (Free(col, row)) Direction = dirUp;
     else if (Free(col, row + 1)) Direction = dirDown;
   }
-  if (Phase >= 100 && Phase <= 199) {
+  if (Phase >= 100) { // swinging: 100.. ends on side 0, 200.. on side 1
+    const int start = Phase >= 200 ? 200 : 100;
     ++Phase;
-    AnimPos = static_cast<float>((Phase - 100) / 5);
-    if (Phase > 140) {
+    AnimPos = static_cast<float>((Phase - start) / 5);
+    if (Phase > start + 40) {
       Phase = 0;
-      Side = 0;
-      ImageIndex = kBatImage;
-    }
-  } else if (Phase >= 200) {
-    ++Phase;
-    AnimPos = static_cast<float>((Phase - 200) / 5);
-    if (Phase > 240) {
-      Phase = 0;
-      Side = 1;
+      Side = start == 100 ? 0 : 1;
       ImageIndex = kBatImage;
     }
   } else if (Phase == 0 && Pattern() == 0 && ItsTurn() && s.FrameRandom < 90) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "MonsterRig.h"
 
@@ -12,6 +13,19 @@ namespace {
 
 int TurnLot(const TMonster& m) { return m.Serial % 4; }
 int OtherLot(const TMonster& m) { return (m.Serial + 1) % 4; }
+
+// The lowest and highest WorldY (vertical) or WorldX over `ticks` ticks; the other coordinate never changes.
+std::pair<int, int> Span(TMonsterRig& rig, TMonster& m, int ticks, bool vertical) {
+  const int fixed = vertical ? m.WorldX : m.WorldY;
+  int low = vertical ? m.WorldY : m.WorldX, high = low;
+  for (int tick = 0; tick < ticks; ++tick) {
+    rig.Ticks(m, 1, 200);
+    low = std::min(low, vertical ? m.WorldY : m.WorldX);
+    high = std::max(high, vertical ? m.WorldY : m.WorldX);
+    EXPECT_EQ(vertical ? m.WorldX : m.WorldY, fixed);
+  }
+  return {low, high};
+}
 
 // The floor stage with a wall column at x = 8 over rows 5..9 (a killerbee flying left meets it at x = 9).
 play_test::TFixtureStage FlyerStage(bool ceilingOverStop) {
@@ -177,15 +191,7 @@ play_test::TFixtureStage BatStage() {
 TEST(Madbat, FliesUpAndDownItsRopeBetweenItsEnds) {
   TMonsterRig rig(BatStage());
   TMonster& bat = rig.Spawn(M::Madbat, 8, 9);
-  int top = bat.WorldY, bottom = bat.WorldY;
-  for (int tick = 0; tick < 400; ++tick) {
-    rig.Ticks(bat, 1, 200);
-    top = std::min(top, bat.WorldY);
-    bottom = std::max(bottom, bat.WorldY);
-    ASSERT_EQ(bat.WorldX, 640);
-  }
-  EXPECT_EQ(top, 478);
-  EXPECT_EQ(bottom, 720);
+  EXPECT_EQ(Span(rig, bat, 400, true), std::make_pair(478, 720));
 }
 
 struct TSwingCase {
@@ -237,15 +243,7 @@ play_test::TFixtureStage CeilingStage() {
 TEST(CeilingSpider, PacesUnderTheCeilingBetweenItsEnds) {
   TMonsterRig rig(CeilingStage());
   TMonster& spider = rig.Spawn(M::LargeSpider, 12, 7);
-  int left = spider.WorldX, right = spider.WorldX;
-  for (int tick = 0; tick < 800; ++tick) {
-    rig.Ticks(spider, 1);
-    left = std::min(left, spider.WorldX);
-    right = std::max(right, spider.WorldX);
-    ASSERT_EQ(spider.WorldY, 560);
-  }
-  EXPECT_EQ(left, 640);
-  EXPECT_EQ(right, 1280);
+  EXPECT_EQ(Span(rig, spider, 800, false), std::make_pair(640, 1280));
 }
 
 TEST(LittleSpider, ItsThreadCycleTakes240TicksInPlace) {
