@@ -132,3 +132,16 @@ TEST(StageCheck, TreasureStageNeedsEverySarcophagusBeforeTheSwitchWorks) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(StageCheck, NamesItemsOutOfReachWithoutFailing) {
+  std::vector<std::string> rows = With(Good(), {{5, Row("....|...........#T#")}, {6, Row("....|...........###")}});
+  const TCheckResult r = CheckStage(Fixture(rows));
+  EXPECT_TRUE(r.Ok()) << DescribeCheck("walled", r);
+  ASSERT_EQ(r.unreachableItems.size(), 1u);
+  EXPECT_EQ(r.unreachableItems[0], std::make_pair(17, 5));
+  EXPECT_NE(DescribeCheck("walled", r).find("out of reach: (17, 5)"), std::string::npos);
+}
+
+} // namespace

@@ -263,6 +263,8 @@ private:
     for (int c : closed) r_.errors.push_back("the sarcophagus at " + At(c % w_, c / w_) + " cannot be reached");
     const bool switchWorks = !bonus || closed.empty();
     if (switchWorks) Flood(true, reached);
+    for (const auto& [cell, kind] : items_)
+      if (!reached[static_cast<std::size_t>(cell)]) r_.unreachableItems.emplace_back(cell % w_, cell / w_);
 
     // The route: in the treasure stage every sarcophagus nearest first, then to the exit.
     std::vector<int> route;
@@ -441,7 +443,12 @@ std::string DescribeCheck(const std::string& name, const TCheckResult& r) {
   std::ostringstream out;
   if (r.Ok()) {
     out << name << ": ok, shortest route " << r.routeMoves << " moves (" << r.doorJourneys << " through doors); "
-        << r.monsters << " monsters, " << r.items << " items\n";
+        << r.monsters << " monsters, " << r.items << " items";
+    if (!r.unreachableItems.empty()) {
+      out << "; out of reach:";
+      for (const auto& [x, y] : r.unreachableItems) out << " " << At(x, y);
+    }
+    out << "\n";
     return out.str();
   }
   out << name << ": FAILED\n";

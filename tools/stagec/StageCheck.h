@@ -13,6 +13,7 @@ struct TCheckResult {
   int routeMoves = -1;             // shortest route's moves (cell steps, climbs, door journeys)
   int doorJourneys = 0;            // door journeys on that route
   std::vector<std::pair<int, int>> route; // the cells of that route from the start on
+  std::vector<std::pair<int, int>> unreachableItems; // items no route comes to (allowed, worth a look)
   int monsters = 0, items = 0;
   bool Ok() const { return errors.empty(); }
 };
