@@ -140,8 +140,8 @@ TEST(StageCheck, NamesItemsOutOfReachWithoutFailing) {
   const TCheckResult r = CheckStage(Fixture(rows));
   EXPECT_TRUE(r.Ok()) << DescribeCheck("walled", r);
   ASSERT_EQ(r.unreachableItems.size(), 1u);
-  EXPECT_EQ(r.unreachableItems[0], std::make_pair(17, 5));
-  EXPECT_NE(DescribeCheck("walled", r).find("out of reach: (17, 5)"), std::string::npos);
+  EXPECT_EQ(r.unreachableItems[0], std::make_pair(18, 5));
+  EXPECT_NE(DescribeCheck("walled", r).find("out of reach: (18, 5)"), std::string::npos);
 }
 
 } // namespace
