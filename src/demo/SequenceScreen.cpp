@@ -13,13 +13,6 @@ constexpr int kLogo = 7;           // of Imagelistmenu
 constexpr std::int32_t kStripFadeStart = 1851; // after the intro the strip fades out over its last 250 frames
 constexpr std::int32_t kLogoStart = 1600;      // and the logo grows from the centre
 
-// The menu page the sequence hands over to: the main menu (ResumeState 0) or the completion
-// screen's continue page (27). The front end's pages are not built yet; this is where they open.
-void ShowPageAfterSequence(TKeshForm& form, std::uint8_t resume) {
-  (void)form;
-  (void)resume;
-}
-
 } // namespace
 
 void TKeshForm::SequenceScreen() {
@@ -51,7 +44,8 @@ void TKeshForm::SequenceScreen() {
     KillAllSprites();
     StopSpeech();
     S.ScreenTimer = 1000;
-    ShowPageAfterSequence(*this, 0);
+    ShowPage(MainMenuPage);
+    FocusButton(MainMenuButtons[0]);
     LoadMenuBackdrop();
     S.GameState = 0;
     PlayMusic(true);
@@ -65,7 +59,8 @@ void TKeshForm::SequenceScreen() {
     KillAllSprites();
     StopSpeech();
     S.ScreenTimer = 3000;
-    ShowPageAfterSequence(*this, 27);
+    ShowPage(ContinuePage);
+    FocusButton(ContinueButton);
     S.GameState = 27;
     break;
   default:

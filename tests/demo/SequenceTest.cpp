@@ -24,6 +24,17 @@ const TKindCase kKinds[] = {
     {3, 27, "kvd_keshend", 3, 2201, 27},
 };
 
+// The one visible page of the GUI, and the button under the cursor, which the GUI focuses next.
+void ExpectPageAndFocus(const TSequenceRig& rig, const TOmegaGUIList* page, const TGUIComponent* button) {
+  int visible = 0;
+  for (const auto& p : rig.form->KeshGUI.Pages()) visible += p->Visible;
+  EXPECT_EQ(visible, 1);
+  ASSERT_NE(page, nullptr);
+  EXPECT_TRUE(page->Visible);
+  const TMouseReading cursor = rig.form->KeshGUI.Mouse();
+  EXPECT_EQ(rig.form->KeshGUI.ComponentAt(cursor.x, cursor.y), button);
+}
+
 // The figure's own draw (the second of its two; the first is its shadow).
 TDrawCall Figure(const TSequenceRig& rig, const TOmegaImageList& list, int image) {
   const std::vector<TDrawCall> draws = rig.Draws(list, image);
@@ -56,11 +67,13 @@ TEST(Sequence, EachKindSpeaksFromFrameThreeHundredAndHandsOverAtItsEnd) {
     if (c.resume == 0) {
       EXPECT_EQ(rig.S.ScreenTimer, 1000);
       EXPECT_TRUE(rig.form->KeshMultimedia.Media[1].Playing()) << "the menu's music";
+      ExpectPageAndFocus(rig, rig.form->MainMenuPage, rig.form->MainMenuButtons[0]);
     } else if (c.resume == 1) {
       EXPECT_NE(rig.S.Player, nullptr) << "the next environment's first stage has started";
       EXPECT_EQ(rig.S.ResumeState, 1);
     } else {
       EXPECT_EQ(rig.S.ScreenTimer, 3000);
+      ExpectPageAndFocus(rig, rig.form->ContinuePage, rig.form->ContinueButton);
     }
   }
 }
