@@ -39,31 +39,24 @@ void TKeshForm::SequenceScreen() {
 
   const bool over = (kind && t >= kind->endFrame) || t >= LongestSequence;
   if (!over && !(KeshInput.Keyboard.InputPressed & inQuit)) return;
-  switch (S.ResumeState) {
-  case 0:
-    KillAllSprites();
-    StopSpeech();
+  // Callers leave the sequence to the menu (0), the next stage (1) or the completion screen (27).
+  const std::uint8_t resume = S.ResumeState;
+  if (resume != 0 && resume != 1 && resume != 27) return;
+  KillAllSprites();
+  StopSpeech();
+  if (resume == 1) {
+    StartStage();
+  } else if (resume == 0) {
     S.ScreenTimer = 1000;
     ShowPage(MainMenuPage);
     FocusButton(MainMenuButtons[0]);
     LoadMenuBackdrop();
     S.GameState = 0;
     PlayMusic(true);
-    break;
-  case 1:
-    KillAllSprites();
-    StopSpeech();
-    StartStage();
-    break;
-  case 27:
-    KillAllSprites();
-    StopSpeech();
+  } else {
     S.ScreenTimer = 3000;
     ShowPage(ContinuePage);
     FocusButton(ContinueButton);
     S.GameState = 27;
-    break;
-  default:
-    break;
   }
 }

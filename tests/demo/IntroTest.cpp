@@ -154,3 +154,19 @@ TEST(Intro, QuitSkipsToTheFirstSequenceAndQuitAgainToTheMenu) {
   EXPECT_FALSE(rig.form->KeshSpeech.Media[0].Playing()) << "the dialogue stops with the sequence";
   EXPECT_TRUE(rig.form->KeshMultimedia.Media[1].Playing()) << "the menu's music";
 }
+
+TEST(Intro, LeftAloneTheGameReachesTheMainMenuAfterTheIntroAndTheFirstSequence) {
+  TSequenceRig rig;
+  int tick = 0;
+  std::vector<std::pair<int, int>> states; // (first tick, GameState) of each screen in turn
+  while (tick < 3000 && (states.empty() || states.back().second != 0)) {
+    rig.Tick();
+    ++tick;
+    if (states.empty() || states.back().second != rig.S.GameState) states.push_back({tick, rig.S.GameState});
+  }
+  // 500 frames of intro, then 2101 of the sequence; its last frame hands over to the menu.
+  EXPECT_EQ(states, (std::vector<std::pair<int, int>>{{1, 25}, {500, 24}, {2601, 0}}));
+  EXPECT_TRUE(rig.form->MainMenuPage->Visible);
+  rig.Tick();
+  EXPECT_FALSE(rig.form->KeshScreen.LastFrame().calls.empty()) << "the menu draws";
+}
