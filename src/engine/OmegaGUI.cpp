@@ -66,8 +66,7 @@ void TOmegaEdit::Draw() {
   DrawLook(State());
   TOmegaBitmapFont* font = Gui().Font;
   if (font == nullptr) return;
-  const bool active = Gui().ActiveEdit() == this;
-  const std::string shown = Text + (active && CursorVisible ? "_" : "");
+  const std::string shown = Text + (CursorVisible ? "_" : "");
   const float textHeight = static_cast<float>(font->CellHeight()) * FontScaleY;
   const float x = static_cast<float>(Left) + 16;
   const float y = static_cast<float>(Top) + (static_cast<float>(Height) - textHeight) / 2;

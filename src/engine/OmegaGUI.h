@@ -87,7 +87,7 @@ public:
   bool UpperCase = false;
   TColor TextColor = clWhite;
   float FontScaleX = 1, FontScaleY = 1;
-  bool CursorVisible = true; // the caller blinks it
+  bool CursorVisible = true; // the text cursor after the text; the caller blinks it
   int State() const override;
   void Draw() override;
   // Appends what fits (printable characters only), then applies UpperCase.

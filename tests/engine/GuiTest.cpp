@@ -268,3 +268,26 @@ TEST(Gui, TheBarFillIsCroppedInThePicture) {
   EXPECT_EQ(PixelAt(*r.hs.backend, 20, 5) & 0xFFFFFFu, 0xFF0000u);
   EXPECT_EQ(PixelAt(*r.hs.backend, 60, 5) & 0xFFFFFFu, 0x0000FFu);
 }
+
+TEST(Gui, AnEditDrawsItsTextWithTheCursorInItsColourAndScale) {
+  TGuiRig r;
+  TOmegaEdit& e = r.gui.Add<TOmegaEdit>(*r.page);
+  e.Width = 200;
+  e.Height = 50;
+  e.Text = "AB";
+  e.TextColor = OmegaColor(255, 255, 55, 205);
+  e.FontScaleY = 1.5f;
+  for (bool cursor : {true, false}) {
+    e.CursorVisible = cursor;
+    r.hs.screen.BeginScene();
+    e.Draw();
+    std::vector<TDrawCall> texts;
+    for (const TDrawCall& c : r.hs.screen.CurrentFrame().calls)
+      if (c.kind == TDrawCall::Kind::Text) texts.push_back(c);
+    r.hs.screen.EndScene();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, cursor ? "AB_" : "AB");
+    EXPECT_EQ(texts[0].color, e.TextColor);
+    EXPECT_EQ(texts[0].scaleY, 1.5f);
+  }
+}
