@@ -108,7 +108,7 @@ void TMonster::CrawlerAnimate() {
     AnimPos = static_cast<float>((Phase - start) / 2);
     ++Phase;
   };
-  // The wall-side direction along a floor or ceiling after a turn off a wall on that side.
+  // Along the floor or ceiling, away from the wall it held on to.
   const std::uint8_t away = Side == 0 ? dirRight : dirLeft;
   if (Phase >= kLetGo) {
     ImageIndex = Kind + kCurledImage;
@@ -135,7 +135,8 @@ void TMonster::CrawlerAnimate() {
   } else if (Phase >= kWallToFloor) {
     turn(kWallToFloor);
     if (Phase > kWallToFloorEnd) {
-      Direction = away;
+      // It would step into a wall it has no time to test (a pit one cell wide): it chooses anew instead.
+      Direction = Free(Col() + (away == dirRight ? 1 : -1), Row()) ? away : std::uint8_t{dirNone};
       Side = 2;
       Phase = 0;
     }
