@@ -6,13 +6,12 @@
 
 #include "MonsterRig.h"
 
+using monster_test::OtherLot;
 using monster_test::TMonsterRig;
+using monster_test::TurnLot;
 using M = TMonster;
 
 namespace {
-
-int TurnLot(const TMonster& m) { return m.Serial % 4; }
-int OtherLot(const TMonster& m) { return (m.Serial + 1) % 4; }
 
 // The lowest and highest WorldY (vertical) or WorldX over `ticks` ticks; the other coordinate never changes.
 std::pair<int, int> Span(TMonsterRig& rig, TMonster& m, int ticks, bool vertical) {

@@ -7,13 +7,12 @@
 
 #include "MonsterRig.h"
 
+using monster_test::OtherLot;
 using monster_test::TMonsterRig;
+using monster_test::TurnLot;
 using M = TMonster;
 
 namespace {
-
-int TurnLot(const TMonster& m) { return m.Serial % 4; }
-int OtherLot(const TMonster& m) { return (m.Serial + 1) % 4; }
 
 // The floor stage with a wall at x = 3 over rows 7..9 and a ceiling along row 6 over x = 3..12.
 play_test::TFixtureStage RoomStage() {

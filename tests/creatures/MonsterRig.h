@@ -8,6 +8,10 @@
 
 namespace monster_test {
 
+// A frame lot on which the monster takes its random decisions, and one on which it does not.
+inline int TurnLot(const TMonster& m) { return m.Serial % 4; }
+inline int OtherLot(const TMonster& m) { return (m.Serial + 1) % 4; }
+
 class TMonsterRig {
 public:
   // The stage (the floor stage by default) started, the start door closed; the camera on the player.
