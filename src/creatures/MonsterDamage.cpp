@@ -27,18 +27,16 @@ void TMonster::DoCollision(TSprite& other, TPointF contact) {
 
 void TMonster::TakeShot(std::uint8_t shotKind, TPointF contact) {
   const TMonsterKind& row = *FindMonsterKind(Kind);
-  int sound = row.shotSound;
   const float x = X + contact.x, y = Y + contact.y;
   AwardScore = true;
   Hit(shotKind, x, y);
   if (shotKind == shRocket && (row.traits & mtRocketKill) && !IsDead()) Die(x, y);
   if (Kind == Ghost) {
-    // A shot ghost turns back, and says so.
+    // A shot ghost turns back (its impact sound is its "Boooo").
     static constexpr std::uint8_t kReverse[] = {dirDown, dirUp, dirLeft, dirRight};
     if (Direction < dirNone) Direction = kReverse[Direction];
-    sound = sndBoooo;
   }
-  PlayImpact(sound);
+  PlayImpact(row.shotSound);
 }
 
 void TMonster::Hit(std::uint8_t shotKind, float x, float y) {

@@ -168,6 +168,28 @@ TEST(MonsterDamage, AMonsterTouchingThePlayerHurtsHimAndLosesAnEnergyWithoutPay)
   EXPECT_EQ(rig.S.GameState, 1);
 }
 
+TEST(MonsterDamage, InTheRunningGameAWalkerHurtsThePlayerOnceWhileHisHurtTimerRuns) {
+  TMonsterRig rig;
+  rig.Spawn(M::Werebear, 7, 9); // walks left into the player at column 5; freed once it dies
+  int hurtAt = -1, secondAt = -1;
+  for (int frame = 0; frame < 400 && secondAt < 0; ++frame) {
+    rig.h.Tick();
+    if (hurtAt < 0 && rig.player.Energy == 10) hurtAt = frame;
+    if (rig.player.Energy == 9) secondAt = frame;
+    if (hurtAt >= 0 && secondAt < 0) {
+      ASSERT_EQ(rig.player.Energy, 10) << "protected at frame " << frame;
+    }
+  }
+  ASSERT_GE(hurtAt, 0);
+  ASSERT_GE(secondAt, 0);
+  // HurtTimer 30 counts down on every second frame.
+  EXPECT_GE(secondAt - hurtAt, 60);
+  EXPECT_LE(secondAt - hurtAt, 62);
+  rig.h.Tick();
+  EXPECT_TRUE(creature_test::Live<TMonster>(rig.form).empty()) << "its second energy went";
+  EXPECT_EQ(rig.player.Score, 0);
+}
+
 TEST(MonsterDamage, WhileHurtTimerRunsMonstersPassThroughThePlayer) {
   TMonsterRig rig;
   rig.player.HurtTimer = 5;
