@@ -12,6 +12,7 @@ constexpr TStateSection kSections[] = {
     WriteItemState,   // "Items"
     WriteShotState,   // "Shots"
     WriteMonsterState, // "Monsters"
+    WriteMenuState,   // FocusIndex, VisiblePages, EnteredCode, DriftDirection
     WriteWorldState,  // "TileGrid" with --grid
 };
 } // namespace

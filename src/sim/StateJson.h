@@ -23,4 +23,5 @@ void WriteSpriteState(TKeshForm& form, TJsonWriter& json, const TStateOptions& o
 void WriteItemState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteShotState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteMonsterState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
+void WriteMenuState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteWorldState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
