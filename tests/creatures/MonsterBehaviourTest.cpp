@@ -248,3 +248,68 @@ TEST(MonsterBehaviour, MonstersCastAShadowUnlessGhostlyOrAtTheLowestDetail) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(MonsterBehaviour, AStoneySinksUnderALowCeilingWaitsAndRisesAgain) {
+  TFixtureStage stage = FloorStage();
+  stage.Row(8, 12, 16, 100); // a ceiling right over the floor of row 10
+  TMonsterRig rig(stage);
+  TMonster& stoney = rig.Spawn(M::Stoney, 14, 9);
+  const int lot = stoney.Serial % 4, other = (lot + 1) % 4;
+  rig.Ticks(stoney, 20, 128, other);
+  EXPECT_EQ(stoney.Phase, 0) << "only on its turn";
+  // It walks on; on the next aligned tick of its turn it starts to sink.
+  for (int t = 0; t < 40 && stoney.Phase == 0; ++t) rig.Ticks(stoney, 1, 128, lot);
+  ASSERT_EQ(stoney.Phase, 2);
+  EXPECT_TRUE(stoney.Busy);
+  EXPECT_EQ(stoney.ImageIndex, 37);
+  const int x = stoney.WorldX;
+  EXPECT_EQ(x % 80, 0);
+  int lowest = 7;
+  for (int t = 0; t < 16; ++t) {
+    rig.Ticks(stoney, 1, 128, lot);
+    lowest = std::min(lowest, stoney.Pattern());
+  }
+  EXPECT_EQ(stoney.Phase, 18);
+  EXPECT_EQ(lowest, 1);
+  // Sunk: it waits for a frame of its turn that rolls below 10.
+  rig.Ticks(stoney, 30, 50, lot);
+  rig.Ticks(stoney, 30, 5, other);
+  EXPECT_EQ(stoney.Phase, 18);
+  EXPECT_EQ(stoney.Pattern(), 0);
+  rig.Ticks(stoney, 1, 5, lot);
+  EXPECT_EQ(stoney.Phase, 19);
+  rig.Ticks(stoney, 17, 128, other);
+  EXPECT_EQ(stoney.Phase, 36);
+  EXPECT_EQ(stoney.Pattern(), 7);
+  EXPECT_TRUE(stoney.Busy);
+  EXPECT_EQ(stoney.WorldX, x) << "it does not walk while it sinks and rises";
+  rig.Ticks(stoney, 1, 128, other);
+  EXPECT_FALSE(stoney.Busy);
+  EXPECT_EQ(stoney.Phase, 0);
+  EXPECT_EQ(stoney.ImageIndex, 36);
+}
+
+TEST(MonsterBehaviour, AFrogCroaksInPlaceOnALuckyFrameOfItsTurnAndStopsOnAnother) {
+  TMonsterRig rig;
+  TMonster& frog = rig.Spawn(M::LargeFrog, 12, 9);
+  const int lot = frog.Serial % 4;
+  rig.Ticks(frog, 16, 20, (lot + 1) % 4);
+  EXPECT_FALSE(frog.Busy) << "not its turn";
+  // Phase reaches the next multiple of 8 on a frame of its turn that rolls below 35.
+  while (frog.Phase % 8 != 7) rig.Ticks(frog, 1, 200, lot);
+  rig.Ticks(frog, 1, 20, lot);
+  EXPECT_TRUE(frog.Busy);
+  EXPECT_EQ(frog.TickPeriod, 2);
+  EXPECT_EQ(frog.ImageIndex, 49);
+  const int x = frog.WorldX;
+  rig.Ticks(frog, 7, 200, lot);
+  EXPECT_EQ(frog.WorldX, x);
+  rig.Ticks(frog, 1, 100, lot); // on its turn, below 150 and not below 35: it stops
+  EXPECT_FALSE(frog.Busy);
+  EXPECT_EQ(frog.TickPeriod, 1);
+  EXPECT_EQ(frog.ImageIndex, 48);
+}
+
+} // namespace
