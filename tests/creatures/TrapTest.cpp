@@ -44,24 +44,39 @@ TEST(FloorTrap, SpringsOverEightPatternsHoldsAndClangsBackEvery36Ticks) {
   EXPECT_EQ(clangs, (std::vector<int>{36, 72}));
 }
 
-TEST(FloorTrap, TwoTrapsSideBySideWithDifferentStartPhasesDoNotClatterInStep) {
+struct TStaggerCase {
+  std::uint8_t kind;
+  int phaseA, phaseB; // first bytes of the two random-table entries the traps start from
+  int resetA, resetB; // the first tick on which each begins its cycle anew
+};
+
+class TrapStagger : public testing::TestWithParam<TStaggerCase> {};
+
+TEST_P(TrapStagger, TwoTrapsSideBySideFromDifferentStartPhasesDoNotClatterInStep) {
+  const TStaggerCase& c = GetParam();
   TMonsterRig rig;
   rig.S.MonsterSerial = 8; // the two take start Phases from two entries of the random table
-  rig.S.RandomTable[0].first = 5;
-  rig.S.RandomTable[1].first = 20;
-  TMonster& a = rig.Spawn(M::FloorTrap, 7, 9);
-  TMonster& b = rig.Spawn(M::FloorTrap, 8, 9);
-  ASSERT_NE(a.Phase, b.Phase);
-  const int startA = a.Phase, startB = b.Phase;
+  rig.S.RandomTable[0].first = static_cast<std::uint8_t>(c.phaseA);
+  rig.S.RandomTable[1].first = static_cast<std::uint8_t>(c.phaseB);
+  TMonster& a = rig.Spawn(c.kind, 7, 9);
+  TMonster& b = rig.Spawn(c.kind, 8, 9);
+  ASSERT_EQ(a.Phase, c.phaseA);
+  ASSERT_EQ(b.Phase, c.phaseB);
   std::vector<int> resetsA, resetsB;
-  for (int tick = 1; tick <= 80; ++tick) {
+  for (int tick = 1; tick <= 72; ++tick) {
     rig.Ticks(a, 1);
     if (a.Phase == 0) resetsA.push_back(tick);
     if (b.Phase == 0) resetsB.push_back(tick);
   }
-  EXPECT_EQ(resetsA, (std::vector<int>{36 - startA, 72 - startA}));
-  EXPECT_EQ(resetsB, (std::vector<int>{36 - startB, 72 - startB}));
+  EXPECT_EQ(resetsA, (std::vector<int>{c.resetA, c.resetA + 36}));
+  EXPECT_EQ(resetsB, (std::vector<int>{c.resetB, c.resetB + 36}));
 }
+
+// Start Phases beyond the 36-tick cycle count within it: 100 as 28, 150 as 6.
+INSTANTIATE_TEST_SUITE_P(StartPhases, TrapStagger,
+                         testing::Values(TStaggerCase{M::FloorTrap, 5, 20, 31, 16},
+                                         TStaggerCase{M::FloorTrap, 100, 150, 8, 30},
+                                         TStaggerCase{M::Chainsaw, 100, 150, 8, 30}));
 
 TEST(Chainsaw, RunsOnItsSecondImageAndRestsStillUntilItsCycleEndsWithItsSound) {
   TMonsterRig rig;
