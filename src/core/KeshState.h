@@ -31,6 +31,8 @@ struct TKeshState {
   std::int32_t PlayerDeltaX = 0, PlayerDeltaY = 0;
   std::int32_t SarcophagiLeft = 0;
   std::int32_t QuakeTimer = 0;
+  // The running stage's clock while the overview map counts its own time in ScreenTimer.
+  std::int32_t MapReturnTimer = 0;
   std::int32_t MonsterSerial = 0;
   TPlayer* Player = nullptr;
 

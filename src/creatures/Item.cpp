@@ -127,6 +127,7 @@ bool TItem::Collect(TPointF at) {
     return true;
   case TItemEffect::Map:
     f.play_wav(sndMap);
+    s.MapReturnTimer = s.ScreenTimer; // the stage clock goes on where it stopped
     s.ScreenTimer = 700;
     s.PreviousState = s.GameState;
     s.GameState = 3;

@@ -88,6 +88,7 @@ void TKeshForm::OverviewMapScreen() {
     KeshInput.Keyboard.InputPressed = 0;
     KeshInput.Keyboard.InputState = 0;
     KeshInput.Update();
+    S.ScreenTimer = S.MapReturnTimer;
     S.GameState = S.PreviousState;
   }
 }

@@ -231,11 +231,15 @@ TEST(Item, TheMapItemOpensTheOverviewMapAndPlayResumesFromIt) {
     h.Hold(0);
     ASSERT_EQ(h.S.GameState, 3) << "walking into the map item";
     EXPECT_EQ(h.S.PreviousState, 1);
+    const int stageClock = h.S.MapReturnTimer;
     h.Tick(10);
     EXPECT_EQ(h.S.GameState, 3);
     if (byFire) h.Press(inFire);
     else h.Tick(700);
     EXPECT_EQ(h.S.GameState, 1);
+    // The stage clock resumes, so the title does not come back and the help-map count goes on.
+    EXPECT_GE(h.S.ScreenTimer, stageClock);
+    EXPECT_LT(h.S.ScreenTimer, stageClock + 20);
     // Play goes on: he can walk again.
     const int x = p.PosX;
     h.Hold(inRight);
