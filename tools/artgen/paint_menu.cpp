@@ -21,13 +21,23 @@ void FittedLabel(cairo_t* cr, const std::string& text, double cx, double cy, dou
   DrawTextCentered(cr, text, cx, cy, s);
 }
 
-// A button face: the label with a soft light behind it, so the focused button glows.
+// A button face: the label with a soft light behind it, so the focused button glows. The menu draws the
+// faces of unfocused buttons at about a quarter strength over the frame's dark inset, so the label is
+// near-white, heavy and black-rimmed: only the strongest contrast still reads when dimmed that far.
 void Face(cairo_t* cr, const std::string& label, int width, int height) {
   cairo_save(cr);
   cairo_scale(cr, 1, 0.45);
   Glow(cr, width / 2.0, height / 2.0 / 0.45, width * 0.42, Rgb(0xFFC860), 0.35);
   cairo_restore(cr);
-  FittedLabel(cr, label, width / 2.0, height / 2.0, width - 26, 21);
+  TTextStyle s;
+  s.size = 23;
+  s.top = Rgb(0xFFFFFF);
+  s.bottom = Rgb(0xFFE7A0);
+  s.outline = Rgb(0x000000);
+  while (s.size > 8 && TextWidth(cr, label, s) > width - 28) s.size -= 0.5;
+  s.outlineWidth = std::max(1.5, s.size / 9);
+  s.shadow = std::max(1.0, s.size / 12);
+  DrawTextCentered(cr, label, width / 2.0, height / 2.0, s);
 }
 
 void Banner(cairo_t* cr, const std::string& text, int width, int height, const TRgb& glow) {
@@ -97,7 +107,7 @@ void Tablet(cairo_t* cr, int width, int height, double radius, double inset, con
   FillLit(cr, Rgb(0x6E5E4C), 2, height - 2, 2.5);
   NoiseShade(cr, 1201, 2, 2, width - 4, height - 4, 8, 0.2);
   PathRoundRect(cr, inset, inset, width - 2 * inset, height - 2 * inset, radius - 4);
-  FillVertical(cr, inset, height - inset, {{0, Rgb(0x140F0C)}, {1, Rgb(0x332720)}}, true);
+  FillVertical(cr, inset, height - inset, {{0, Rgb(0x0A0806)}, {1, Rgb(0x1E1712)}}, true);
   SetColor(cr, rim);
   cairo_set_line_width(cr, rimWidth);
   cairo_stroke(cr);
