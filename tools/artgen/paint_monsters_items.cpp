@@ -146,16 +146,18 @@ void RocketItem(TFigure& f) {
   f.Add(Box(34, 58, 12, 3, 1), Rgb(0xE8D060), 58, 61);
   Glint(f, 37, 38, 1.4);
 }
+// The key hangs in the top quarter of its cell: the HUD's key slots share the cells of the score digits,
+// which begin 20 pixels below the slots' top.
 void Key(TFigure& f, const TRgb& metal) {
   f.Add([](cairo_t* c) {
-    PathEllipse(c, 26, 60, 10, 10);
-    PathEllipse(c, 26, 60, 4.5, 4.5);
+    PathEllipse(c, 24, 12, 7.5, 7.5);
+    PathEllipse(c, 24, 12, 3.2, 3.2);
     cairo_set_fill_rule(c, CAIRO_FILL_RULE_EVEN_ODD);
-  }, metal, 50, 70);
-  f.Add(Poly({{35, 57.5}, {64, 57.5}, {64, 62.5}, {35, 62.5}}), metal, 57, 63);
-  f.Add(Poly({{54, 62}, {58, 62}, {58, 70}, {54, 70}}), metal, 62, 70);
-  f.Add(Poly({{60, 62}, {64, 62}, {64, 73}, {60, 73}}), metal, 62, 73);
-  Glint(f, 21, 55, 1.6);
+  }, metal, 4.5, 19.5);
+  f.Add(Poly({{31, 10}, {62, 10}, {62, 14}, {31, 14}}), metal, 10, 14);
+  f.Add(Poly({{52, 14}, {55.5, 14}, {55.5, 19}, {52, 19}}), metal, 14, 19);
+  f.Add(Poly({{58.5, 14}, {62, 14}, {62, 21}, {58.5, 21}}), metal, 14, 21);
+  Glint(f, 20, 8, 1.4);
 }
 void MoneyPot(TFigure& f) {
   f.Add(Blob({{27, 50}, {53, 50}, {59, 62}, {54, 74}, {40, 77}, {26, 74}, {21, 62}}), Rgb(0xB0603A), 50, 77);
