@@ -130,30 +130,31 @@ ART_PAINTER(PaintHudHeart) {
 }
 
 ART_PAINTER(PaintHudCompass) {
+  // The stage map shows this at 0.4 beside the player figure, so the arrow carries the image and the
+  // dial stays faint; red leads down and green up, as the arrows printed on the overview maps.
   const bool up = pattern == 1;
-  PathEllipse(cr, 40, 40, 37, 37);
-  FillLit(cr, Rgb(0xC8A050), 3, 77, 2);
-  PathEllipse(cr, 40, 40, 30, 30);
-  cairo_pattern_t* p = cairo_pattern_create_radial(40, 34, 4, 40, 40, 30);
-  cairo_pattern_add_color_stop_rgb(p, 0, 0.16, 0.2, 0.22);
-  cairo_pattern_add_color_stop_rgb(p, 1, 0.04, 0.05, 0.06);
-  cairo_set_source(cr, p);
-  cairo_fill(cr);
-  cairo_pattern_destroy(p);
+  PathEllipse(cr, 40, 40, 36, 36);
+  cairo_set_source_rgba(cr, 0.03, 0.04, 0.05, 0.6);
+  cairo_fill_preserve(cr);
+  SetColor(cr, Rgb(0xC8A050));
+  cairo_set_line_width(cr, 2.5);
+  cairo_stroke(cr);
   for (int i = 0; i < 8; ++i) {
     const double a = i * M_PI / 4;
-    cairo_move_to(cr, 40 + 26 * std::cos(a), 40 + 26 * std::sin(a));
-    cairo_line_to(cr, 40 + 29 * std::cos(a), 40 + 29 * std::sin(a));
+    cairo_move_to(cr, 40 + 29 * std::cos(a), 40 + 29 * std::sin(a));
+    cairo_line_to(cr, 40 + 33 * std::cos(a), 40 + 33 * std::sin(a));
   }
-  SetColor(cr, Rgb(0xC8A050));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  // The needle points where the exit lies; its tail leaves room for the row count.
-  const double tipY = up ? 12 : 68, baseY = up ? 30 : 50;
-  const double needle[] = {40, tipY, 50, baseY, 44, baseY, 44, baseY + (up ? 4 : -4), 36, baseY + (up ? 4 : -4),
-                           36, baseY, 30, baseY};
-  PathPolygon(cr, needle, 7);
-  FillLit(cr, Rgb(0xE04030), std::min(tipY, baseY), std::max(tipY, baseY), 1.5);
+  // A broad head with a short stem: the row count sits on the other half of the dial.
+  const double dir = up ? -1 : 1, tipY = 40 + 36 * dir, baseY = 40 + 5 * dir, stemY = 40 - 3 * dir;
+  const double arrow[] = {40, tipY, 63, baseY, 47, baseY, 47, stemY, 33, stemY, 33, baseY, 17, baseY};
+  PathPolygon(cr, arrow, 7);
+  cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+  SetColor(cr, Rgb(0x0A0606));
+  cairo_set_line_width(cr, 5);
+  cairo_stroke_preserve(cr);
+  FillLit(cr, up ? Rgb(0x40D050) : Rgb(0xF04030), std::min(tipY, stemY), std::max(tipY, stemY), 1.5);
 }
 
 ART_PAINTER(PaintHudRocket) {
