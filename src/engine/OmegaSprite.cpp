@@ -129,60 +129,71 @@ bool BoxOverlap(const TRectI& a, const TRectI& b, TOverlap& o) {
 }
 
 // A sprite's current pattern laid over the overlap rectangle: for each screen column and row of it, the
-// sheet column and row offset it shows (mirroring and scale undone), or -1 outside the pattern. Worked out
-// once per pair, so the pixel loop only reads the sheet.
+// sheet column and row offset it shows (mirroring and scale undone). Worked out once per pair, so the pixel
+// loop only reads the sheet; the columns and rows that show the pattern form one run each (the mapping is
+// monotonic), [i0, i1) and [j0, j1).
 struct TPatternMask {
-  const TImageData* data = nullptr; // null: the sprite counts with its whole box
+  bool box = true; // no mask: the sprite counts with its whole box
+  const std::vector<std::uint32_t>* pixels = nullptr;
   std::vector<long> columns, rows;
+  std::size_t i0 = 0, i1, j0 = 0, j1;
 
-  TPatternMask(const TSprite& s, const TOverlap& o) {
+  TPatternMask(const TSprite& s, const TOverlap& o)
+      : i1(static_cast<std::size_t>(o.x1 - o.x0)), j1(static_cast<std::size_t>(o.y1 - o.y0)) {
     if (!s.PixelCheck || !s.ImageList || !s.ImageList->Has(s.ImageIndex) || s.ScaleX <= 0 || s.ScaleY <= 0) return;
+    box = false;
     const TImageData& image = s.ImageList->Item(s.ImageIndex).Data();
-    data = &image;
-    if (image.pixels.empty()) return; // no pixels: nothing of it is opaque
+    pixels = &image.pixels;
+    if (image.pixels.empty()) { // nothing of it is opaque
+      i1 = j1 = 0;
+      return;
+    }
     const TRectI r = PatternRect(image, s.Pattern());
     const auto place = [](int from, int to, float pos, float scale, int size, bool mirror, int origin, long step,
-                          std::vector<long>& out) {
+                          std::vector<long>& out, std::size_t& first, std::size_t& last) {
       out.resize(static_cast<std::size_t>(to - from));
+      first = out.size();
+      last = 0;
       for (int v = from; v < to; ++v) {
+        const auto k = static_cast<std::size_t>(v - from);
         const float f = (static_cast<float>(v) + 0.5f - pos) / scale;
         int p = static_cast<int>(f);
         if (mirror) p = size - 1 - p;
-        out[static_cast<std::size_t>(v - from)] = f < 0 || p < 0 || p >= size ? -1 : (origin + p) * step;
+        if (f < 0 || p < 0 || p >= size) continue;
+        out[k] = (origin + p) * step;
+        first = std::min(first, k);
+        last = k + 1;
       }
+      if (first > last) first = last;
     };
-    place(o.x0, o.x1, s.X, s.ScaleX, image.patternWidth, s.MirrorX, r.x, 1, columns);
-    place(o.y0, o.y1, s.Y, s.ScaleY, image.patternHeight, s.MirrorY, r.y, image.width, rows);
+    place(o.x0, o.x1, s.X, s.ScaleX, image.patternWidth, s.MirrorX, r.x, 1, columns, i0, i1);
+    place(o.y0, o.y1, s.Y, s.ScaleY, image.patternHeight, s.MirrorY, r.y, image.width, rows, j0, j1);
   }
 
-  // Whether row j of the overlap shows any of the pattern (always, for a box).
-  bool RowShows(std::size_t j) const { return !data || (!data->pixels.empty() && rows[j] >= 0); }
-  // Whether the pixel at column i of a row that shows is opaque.
+  // Whether the pixel at column i, row j (within both runs) is opaque.
   bool Opaque(std::size_t i, std::size_t j) const {
-    if (!data) return true;
-    if (columns[i] < 0) return false;
+    if (box) return true;
     const auto at = static_cast<std::size_t>(rows[j] + columns[i]);
-    return at < data->pixels.size() && ColorAlpha(data->pixels[at]) != 0;
+    return at < pixels->size() && ColorAlpha((*pixels)[at]) != 0;
   }
 };
 
 // Refines a box overlap by both alpha masks; the contact is the centre of the shared pixels.
 bool PixelOverlap(const TSprite& a, const TSprite& b, const TOverlap& o, TPointF& contact) {
   const TPatternMask ma(a, o), mb(b, o);
+  const std::size_t i0 = std::max(ma.i0, mb.i0), i1 = std::min(ma.i1, mb.i1);
+  const std::size_t j0 = std::max(ma.j0, mb.j0), j1 = std::min(ma.j1, mb.j1);
   // Sums of doubled pixel centres (2v + 1) stay whole numbers.
   long long n = 0, sumX2 = 0, sumY2 = 0;
-  for (int y = o.y0; y < o.y1; ++y) {
-    const auto j = static_cast<std::size_t>(y - o.y0);
-    if (!ma.RowShows(j) || !mb.RowShows(j)) continue;
+  for (std::size_t j = j0; j < j1; ++j) {
     long long rowN = 0;
-    for (int x = o.x0; x < o.x1; ++x) {
-      const auto i = static_cast<std::size_t>(x - o.x0);
+    for (std::size_t i = i0; i < i1; ++i) {
       if (!ma.Opaque(i, j) || !mb.Opaque(i, j)) continue;
       ++rowN;
-      sumX2 += 2LL * x + 1;
+      sumX2 += 2LL * (o.x0 + static_cast<long long>(i)) + 1;
     }
     n += rowN;
-    sumY2 += rowN * (2LL * y + 1);
+    sumY2 += rowN * (2LL * (o.y0 + static_cast<long long>(j)) + 1);
   }
   if (n == 0) return false;
   contact = TPointF{static_cast<float>(static_cast<double>(sumX2) / (2.0 * static_cast<double>(n))),
@@ -197,16 +208,18 @@ void TOmegaSprite::Collision() {
     collidable_.clear();
     for (auto& s : sprites_)
       if (s->Collisioned && !s->dead_) collidable_.push_back(s.get());
+    // Collision handlers do not move sprites, so every box is taken once, at the start of the pass.
+    std::vector<TRectI> boxes(collidable_.size());
+    for (std::size_t i = 0; i < collidable_.size(); ++i) boxes[i] = collidable_[i]->CollisionRect();
     for (std::size_t i = 0; i < collidable_.size(); ++i) {
       TSprite* a = collidable_[i];
-      const TRectI ra = a->CollisionRect();
       for (std::size_t j = i + 1; j < collidable_.size(); ++j) {
         TSprite* b = collidable_[j];
         // A sprite that died or stopped colliding earlier in this pass takes no further part.
         if (!a->Collisioned || a->dead_) break;
         if (!b->Collisioned || b->dead_) continue;
         TOverlap o;
-        if (!BoxOverlap(ra, b->CollisionRect(), o)) continue;
+        if (!BoxOverlap(boxes[i], boxes[j], o)) continue;
         TPointF at{(o.x0 + o.x1) / 2.0f, (o.y0 + o.y1) / 2.0f};
         if ((a->PixelCheck || b->PixelCheck) && !PixelOverlap(*a, *b, o, at)) continue;
         a->DoCollision(*b, TPointF{at.x - a->X, at.y - a->Y});
