@@ -42,6 +42,18 @@ TEST(MonsterDamage, AShotGoblinStandsFlashingAndDiesThirteenTicksLaterPayingItsS
   }
 }
 
+TEST(MonsterDamage, InTheRunningGameABulletKillsAGoblinThatPaysItsScore) {
+  TMonsterRig rig;
+  rig.Spawn(M::Goblin, 12, 9); // walking toward the player and the bullet
+  // Through the goblin's opaque corner (the fixture's patterns are 8 x 8 at the top left).
+  creature_test::ShotAt(rig.form, shBullet, M::dirRight, creature_test::PlayerWorldX + 80, 9 * 80 + 2);
+  for (int frame = 0; frame < 400 && !creature_test::Live<TMonster>(rig.form).empty(); ++frame) rig.h.Tick();
+  EXPECT_TRUE(creature_test::Live<TMonster>(rig.form).empty());
+  EXPECT_TRUE(creature_test::Live<TGeschoss>(rig.form).empty()) << "the bullet ended on it";
+  EXPECT_EQ(rig.player.Score, 50);
+  EXPECT_EQ(rig.Popups("50"), 1);
+}
+
 TEST(MonsterDamage, AKillerbeeNeedsTwoBulletsAtLeastTwentyFiveTicksApart) {
   TMonsterRig rig;
   TMonster& bee = rig.Spawn(M::Killerbee, 12, 5);
