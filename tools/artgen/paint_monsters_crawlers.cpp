@@ -131,7 +131,8 @@ void Scorpion(cairo_t* cr, const TRgb& shell, double t) {
 }
 
 // ---- spiders ----
-const TRgb kSpider = Rgb(0x4A3440);
+// Mid-toned and warm, so the dark rim shows the spider against the dark bricks of every world.
+const TRgb kSpider = Rgb(0x8A6450);
 
 // A spider seen from the side with its legs reaching up (walking on a ceiling) or spread (on a thread).
 void Spider(cairo_t* cr, TPt at, double size, double t, bool ceiling, bool hairy) {
