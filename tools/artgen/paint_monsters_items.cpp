@@ -146,9 +146,10 @@ void RocketItem(TFigure& f) {
   f.Add(Box(34, 58, 12, 3, 1), Rgb(0xE8D060), 58, 61);
   Glint(f, 37, 38, 1.4);
 }
-// The key hangs in the top quarter of its cell: the HUD's key slots share the cells of the score digits,
-// which begin 20 pixels below the slots' top.
+// The key hangs from a nail in the top quarter of its cell: the HUD's key slots share the cells of the
+// score digits, which begin 20 pixels below the slots' top.
 void Key(TFigure& f, const TRgb& metal) {
+  f.Add(Ellipse(24, 3.5, 2.5, 2.5), Rgb(0x5A5048), 1, 6);
   f.Add([](cairo_t* c) {
     PathEllipse(c, 24, 12, 7.5, 7.5);
     PathEllipse(c, 24, 12, 3.2, 3.2);
