@@ -1,4 +1,5 @@
 // ImagelistDemo: the professor who meets the adventurer, the intro's title letters and the backdrop strip.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -22,34 +23,79 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
   cairo_stroke(cr);
 }
 
+// How a hand is shown: gripping (the cane, or a fist), pointing with the index finger, or open.
+enum class THand { Grip, Point, Open };
+
 struct TPose {
-  double legFront = 0, legBack = 0;     // swing of the legs from the hip (radians, + forward)
-  double armFrontX = -6, armFrontY = 14; // front hand relative to the shoulder
-  double armBackX = 4, armBackY = 14;
+  double legFront = 0.2, legBack = -0.2; // swing of the legs from the hip (radians, + forward); standing apart
+  double armFrontX = -5, armFrontY = 14; // front hand relative to the shoulder
+  bool elbowSet = false;                 // a raised arm bends at this elbow, relative to the shoulder
+  double elbowX = 0, elbowY = 0;
+  THand hand = THand::Grip;
+  double armBackX = -14, armBackY = 14;  // the back hand holds the cane in front of him, in every picture
   double bob = 0;                        // body raised by this many pixels
   double mouth = 0;                      // 0 shut .. 1 wide open
   double tilt = 0;                       // head tilt (radians, + back)
   bool blink = false;
-  bool cane = true;
 };
 
 const TRgb kCoat = Rgb(0x7A6A42), kTrousers = Rgb(0x4A4A52), kSkin = Rgb(0xF0C8A0), kBeard = Rgb(0xECECE4),
-           kHelmet = Rgb(0xE8DEC0), kShoe = Rgb(0x3A2418);
+           kHelmet = Rgb(0xE8DEC0), kShoe = Rgb(0x3A2418), kCane = Rgb(0x5A3A1E);
+
+// A hand at (x, y); dx, dy is the direction the forearm points in (unit length).
+void Hand(cairo_t* cr, double x, double y, double dx, double dy, THand kind) {
+  if (kind == THand::Point) {
+    // One long index finger straight on from a closed hand: reads as pointing even at this size.
+    Limb(cr, x, y, x + dx * 7.5, y + dy * 7.5, 1.9, kSkin);
+    PathEllipse(cr, x, y, 2.7, 2.5);
+  } else if (kind == THand::Open) {
+    // Spread fingers and thumb fanning out from the palm: outlined all together, then filled, so that
+    // they read as one open hand rather than a knot of separate strokes.
+    const double a0 = std::atan2(dy, dx);
+    auto fingers = [&] {
+      for (int f = -2; f <= 1; ++f) {
+        const double a = a0 + (f + 0.5) * 0.34;
+        cairo_move_to(cr, x, y);
+        cairo_line_to(cr, x + std::cos(a) * 7, y + std::sin(a) * 7);
+      }
+      cairo_move_to(cr, x, y);
+      cairo_line_to(cr, x + std::cos(a0 - 1.3) * 5, y + std::sin(a0 - 1.3) * 5);
+    };
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    fingers();
+    SetColor(cr, OutlineOf(kSkin));
+    cairo_set_line_width(cr, 4.2);
+    cairo_stroke(cr);
+    PathEllipse(cr, x, y, 3.6, 3.4);
+    FillFlat(cr, OutlineOf(kSkin), 0);
+    fingers();
+    SetColor(cr, kSkin);
+    cairo_set_line_width(cr, 1.7);
+    cairo_stroke(cr);
+    PathEllipse(cr, x, y, 2.6, 2.4);
+    FillFlat(cr, kSkin, 0);
+    return;
+  } else {
+    PathEllipse(cr, x, y, 2.8, 2.8);
+  }
+  FillLit(cr, kSkin, y - 3, y + 3, 1.1);
+}
 
 // The professor faces left: his front is towards x = 0.
 void Professor(cairo_t* cr, const TPose& p) {
-  const double hipX = 42, hipY = 56 - p.bob, shoulderY = 33 - p.bob;
-  auto leg = [&](double swing, const TRgb& c) {
+  const double hipY = 56 - p.bob, shoulderY = 33 - p.bob;
+  auto leg = [&](double hipX, double swing, const TRgb& c, const TRgb& shoe) {
     const double kneeX = hipX - std::sin(swing) * 10, kneeY = hipY + std::cos(swing) * 10;
     const double footX = kneeX - std::sin(swing * 0.6) * 11, footY = std::min(77.0, kneeY + 11);
     Limb(cr, hipX, hipY, kneeX, kneeY, 6, c);
     Limb(cr, kneeX, kneeY, footX, footY, 5.5, c);
     PathRoundRect(cr, footX - 7, footY - 1, 10, 4, 2);
-    FillLit(cr, kShoe, footY - 1, footY + 3, 1.2);
+    FillLit(cr, shoe, footY - 1, footY + 3, 1.2);
   };
-  // Back arm and leg first, a shade darker.
-  Limb(cr, 45, shoulderY + 2, 45 + p.armBackX, shoulderY + 2 + p.armBackY, 5, Shade(kCoat, -0.25));
-  leg(p.legBack, Shade(kTrousers, -0.2));
+  // Back arm and leg first, a shade darker; the legs start a hand's width apart at the hips.
+  const double bsx = 45, bsy = shoulderY + 2, bhx = bsx + p.armBackX, bhy = bsy + p.armBackY;
+  Limb(cr, bsx, bsy, bhx, bhy, 5, Shade(kCoat, -0.25));
+  leg(45, p.legBack, Shade(kTrousers, -0.2), Shade(kShoe, -0.3));
   // Coat.
   cairo_move_to(cr, 36, shoulderY);
   cairo_curve_to(cr, 44, shoulderY - 3, 50, shoulderY - 1, 52, shoulderY + 4);
@@ -63,7 +109,10 @@ void Professor(cairo_t* cr, const TPose& p) {
   SetColor(cr, Shade(kCoat, -0.4));
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  leg(p.legFront, kTrousers);
+  leg(40, p.legFront, kTrousers, kShoe);
+  // The cane, in the back hand out in front of the coat, its tip on the ground.
+  Limb(cr, bhx - 1, bhy - 2, bhx - 4, 77, 2.2, kCane);
+  Hand(cr, bhx, bhy, 0, 1, THand::Grip);
   // Head: tilted about the neck.
   cairo_save(cr);
   cairo_translate(cr, 40, shoulderY - 2);
@@ -106,32 +155,33 @@ void Professor(cairo_t* cr, const TPose& p) {
   cairo_rectangle(cr, -10, -17.5, 16, 1.8);
   FillFlat(cr, Rgb(0x6A4A28), 0);
   cairo_restore(cr);
-  // Front arm with the cane.
+  // Front arm, free to rest on the cane or to gesture; a raised arm bends at the elbow.
   const double sx = 38, sy = shoulderY + 2, hx = sx + p.armFrontX, hy = sy + p.armFrontY;
-  Limb(cr, sx, sy, hx, hy, 5.5, kCoat);
-  if (p.cane) {
-    Limb(cr, hx - 1, hy - 2, hx - 4, 77, 2.2, Rgb(0x5A3A1E));
-  }
-  PathEllipse(cr, hx, hy, 2.8, 2.8);
-  FillLit(cr, kSkin, hy - 3, hy + 3, 1.1);
+  const double ex = p.elbowSet ? sx + p.elbowX : (sx + hx) / 2, ey = p.elbowSet ? sy + p.elbowY : (sy + hy) / 2;
+  Limb(cr, sx, sy, ex, ey, 5.5, kCoat);
+  Limb(cr, ex, ey, hx, hy, 5, kCoat);
+  const double len = std::max(1e-6, std::hypot(hx - ex, hy - ey));
+  Hand(cr, hx, hy, (hx - ex) / len, (hy - ey) / len, p.hand);
 }
 
 TPose Pose(int picture, int frame) {
   const double ph = frame / 8.0 * 2 * M_PI;
   TPose p;
   switch (picture) {
-  case 0: // talking
+  case 0: // talking, the free hand open in a gesture
     p.mouth = frame % 2 ? 0.9 : 0.2;
-    p.armFrontX = -10 - 2 * std::sin(ph);
-    p.armFrontY = 8 + 2 * std::cos(ph);
-    p.cane = false;
-    p.armBackX = 2;
+    p.armFrontX = -11 - 2 * std::sin(ph);
+    p.armFrontY = 7 + 2 * std::cos(ph);
+    p.hand = THand::Open;
     break;
   case 1: // pointing into the distance while he tells
     p.mouth = (frame % 3 == 0) ? 0.8 : 0.3;
-    p.armFrontX = -14;
-    p.armFrontY = -10 + std::sin(ph) * 1.5;
-    p.cane = false;
+    p.elbowSet = true;
+    p.elbowX = -8;
+    p.elbowY = 0;
+    p.armFrontX = -17;
+    p.armFrontY = -7 + std::sin(ph) * 1.5;
+    p.hand = THand::Point;
     p.tilt = -0.1;
     break;
   case 2: // walking
@@ -139,9 +189,9 @@ TPose Pose(int picture, int frame) {
     p.legBack = -0.55 * std::sin(ph);
     p.bob = std::fabs(std::cos(ph)) * 1.5;
     p.armFrontX = -6 - 4 * std::sin(ph);
-    p.armBackX = 4 + 4 * std::sin(ph);
+    p.armBackX = -14 + 4 * std::sin(ph);
     break;
-  case 3: // listening
+  case 3: // listening, both hands on the cane
     p.tilt = 0.05 * std::sin(ph);
     p.blink = frame == 5;
     break;
@@ -152,10 +202,13 @@ TPose Pose(int picture, int frame) {
     p.armFrontX = -4;
     p.armFrontY = 12;
     break;
-  default: // waving goodbye
-    p.armFrontX = -6 + 5 * std::sin(ph);
-    p.armFrontY = -16;
-    p.cane = false;
+  default: // waving goodbye, the open hand raised beside his face
+    p.elbowSet = true;
+    p.elbowX = -11;
+    p.elbowY = 0;
+    p.armFrontX = -18 + 2.5 * std::sin(ph);
+    p.armFrontY = -14;
+    p.hand = THand::Open;
     p.mouth = 0.3;
     break;
   }
