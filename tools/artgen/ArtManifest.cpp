@@ -127,16 +127,20 @@ const TArtImage kImages[] = {
     {"ImagelistDemo", 3, "professor listening", 80, 80, 8, PaintProfessorListening},
     {"ImagelistDemo", 4, "professor laughing", 80, 80, 8, PaintProfessorLaughing},
     {"ImagelistDemo", 5, "professor waving goodbye", 80, 80, 8, PaintProfessorWaving},
-    {"ImagelistDemo", 6, "intro letter K", 100, 76, 1, PaintIntroK},
-    {"ImagelistDemo", 7, "intro letter E", 62, 64, 1, PaintIntroE},
-    {"ImagelistDemo", 8, "intro letter S", 62, 64, 1, PaintIntroS},
-    {"ImagelistDemo", 9, "intro letter H (raised)", 62, 64, 1, PaintIntroH},
-    {"ImagelistDemo", 10, "intro: the adventurer's hat on the H", 50, 34, 1, PaintIntroHat},
-    {"ImagelistDemo", 11, "intro letter V", 62, 64, 1, PaintIntroV},
-    {"ImagelistDemo", 12, "intro letter A", 62, 64, 1, PaintIntroA},
-    {"ImagelistDemo", 13, "intro letter L (it tumbles)", 62, 64, 1, PaintIntroL},
-    {"ImagelistDemo", 14, "intro letter E", 62, 64, 1, PaintIntroE},
-    {"ImagelistDemo", 15, "intro: a gem", 50, 50, 1, PaintIntroGem},
+    // The intro rests each title image with its top left corner at a fixed point, some higher than others;
+    // the boxes are sized so that every letter's middle comes to lie on one line (y 300, the middle of the screen) and
+    // it spins about its own middle on the way in. K, E, S and H are widened to close up on the H, whose
+    // hat rests on it from above.
+    {"ImagelistDemo", 6, "intro letter K", 115, 111, 1, PaintIntroK},
+    {"ImagelistDemo", 7, "intro letter E", 92, 100, 1, PaintIntroE},
+    {"ImagelistDemo", 8, "intro letter S", 92, 100, 1, PaintIntroS},
+    {"ImagelistDemo", 9, "intro letter H", 100, 140, 1, PaintIntroH},
+    {"ImagelistDemo", 10, "intro: the adventurer's hat on the H", 40, 28, 1, PaintIntroHat},
+    {"ImagelistDemo", 11, "intro letter V", 62, 120, 1, PaintIntroV},
+    {"ImagelistDemo", 12, "intro letter A", 62, 120, 1, PaintIntroA},
+    {"ImagelistDemo", 13, "intro letter L (it tumbles)", 62, 100, 1, PaintIntroL},
+    {"ImagelistDemo", 14, "intro letter E", 62, 100, 1, PaintIntroE},
+    {"ImagelistDemo", 15, "intro: a gem", 50, 100, 1, PaintIntroGem},
     {"ImagelistDemo", 16, "backdrop strip of the spoken sequences", 400, 180, 1, PaintBackdropStrip},
 
     // ---- ImageListFont ----

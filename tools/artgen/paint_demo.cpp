@@ -223,11 +223,11 @@ void Letter(cairo_t* cr, const std::string& text, int width, int height, bool al
   s.face = TFace::Serif;
   s.outlineWidth = 3;
   s.shadow = 0;
+  const double cx = alignRight ? width - 4 - TextWidth(cr, text, s) / 2 : width / 2.0;
   cairo_save(cr);
   cairo_scale(cr, 1, 0.8);
-  Glow(cr, width / 2.0, height / 2.0 / 0.8, width * 0.55, Rgb(0xFF9A30), 0.45);
+  Glow(cr, cx, height / 2.0 / 0.8, s.size * 0.55, Rgb(0xFF9A30), 0.45);
   cairo_restore(cr);
-  const double cx = alignRight ? width - 4 - TextWidth(cr, text, s) / 2 : width / 2.0;
   DrawTextCentered(cr, text, cx, height / 2.0, s);
 }
 
@@ -249,32 +249,46 @@ ART_PAINTER(PaintIntroA) { Letter(cr, "A", width, height); }
 ART_PAINTER(PaintIntroL) { Letter(cr, "L", width, height); }
 
 ART_PAINTER(PaintIntroHat) {
-  // The adventurer's hat, hung on the right post of the H.
-  cairo_move_to(cr, 2, height - 8);
-  cairo_curve_to(cr, 12, height - 16, width - 12, height - 16, width - 2, height - 8);
-  cairo_curve_to(cr, width - 12, height - 2, 12, height - 2, 2, height - 8);
+  // The adventurer's hat, resting on the top of the H. The intro adds it to the frame like the letters, so
+  // it keeps clear of the H's strokes (where the colours would add up and look see-through) and is drawn
+  // bright enough to stand on its own against the black.
+  const double cx = width / 2.0, brim = height - 2.5;
+  Glow(cr, cx, brim - 6, width * 0.55, Rgb(0xFF9A30), 0.25);
+  // Crown, pinched at the top, slightly narrower towards it.
+  cairo_move_to(cr, cx - 11, brim - 3);
+  cairo_curve_to(cr, cx - 12, brim - 11, cx - 11, brim - 19, cx - 7, brim - 22);
+  cairo_curve_to(cr, cx - 3, brim - 20.5, cx + 3, brim - 20.5, cx + 7, brim - 22);
+  cairo_curve_to(cr, cx + 11, brim - 19, cx + 12, brim - 11, cx + 11, brim - 3);
   cairo_close_path(cr);
-  FillLit(cr, Rgb(0xE8A850), height - 16, height - 2, 2);
-  cairo_move_to(cr, 12, height - 10);
-  cairo_curve_to(cr, 12, 4, 20, 2, width / 2.0, 5);
-  cairo_curve_to(cr, width - 20, 2, width - 12, 4, width - 12, height - 10);
+  FillLit(cr, Rgb(0xF0B060), brim - 22, brim - 3, 1.6);
+  // The dent along the crown's top.
+  cairo_move_to(cr, cx - 5, brim - 18);
+  cairo_curve_to(cr, cx - 1.5, brim - 16.5, cx + 1.5, brim - 16.5, cx + 5, brim - 18);
+  SetColor(cr, Rgb(0xA06028));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  // Band.
+  cairo_rectangle(cr, cx - 11.4, brim - 8, 22.8, 4);
+  FillFlat(cr, Rgb(0xA85A28), 0);
+  // Brim, its ends turned up a little.
+  cairo_move_to(cr, 1.5, brim - 5.5);
+  cairo_curve_to(cr, 9, brim - 3, width - 9, brim - 3, width - 1.5, brim - 5.5);
+  cairo_curve_to(cr, width - 6, brim + 1, 6, brim + 1, 1.5, brim - 5.5);
   cairo_close_path(cr);
-  FillLit(cr, Rgb(0xD09040), 2, height - 10, 2);
-  cairo_rectangle(cr, 12, height - 17, width - 24, 5);
-  FillFlat(cr, Rgb(0x8A4A20), 0);
+  FillLit(cr, Rgb(0xFFD080), brim - 5, brim + 1, 1.2);
 }
 
 ART_PAINTER(PaintIntroGem) {
-  const double c = width / 2.0;
-  Glow(cr, c, c, c, Rgb(0x80E0FF), 0.6);
-  const double gem[] = {c - 16, c - 6, c - 8, c - 16, c + 8, c - 16, c + 16, c - 6, c, c + 18};
+  const double c = width / 2.0, cy = height / 2.0;
+  Glow(cr, c, cy, c, Rgb(0x80E0FF), 0.6);
+  const double gem[] = {c - 16, cy - 6, c - 8, cy - 16, c + 8, cy - 16, c + 16, cy - 6, c, cy + 18};
   PathPolygon(cr, gem, 5);
-  FillLit(cr, Rgb(0x50C8F0), c - 16, c + 18, 2);
-  const double facet[] = {c - 16, c - 6, c + 16, c - 6, c, c + 18};
+  FillLit(cr, Rgb(0x50C8F0), cy - 16, cy + 18, 2);
+  const double facet[] = {c - 16, cy - 6, c + 16, cy - 6, c, cy + 18};
   PathPolygon(cr, facet, 3);
   SetColor(cr, Rgb(0x000000), 0.2);
   cairo_fill(cr);
-  const double top[] = {c - 8, c - 16, c + 8, c - 16, c + 4, c - 6, c - 4, c - 6};
+  const double top[] = {c - 8, cy - 16, c + 8, cy - 16, c + 4, cy - 6, c - 4, cy - 6};
   PathPolygon(cr, top, 4);
   SetColor(cr, Rgb(0xFFFFFF), 0.6);
   cairo_fill(cr);
