@@ -187,7 +187,8 @@ void Wrappings(cairo_t* cr, double flutter) {
 }
 
 // ---- wizard ----
-const TRgb kRobe = Rgb(0x5A3A9A);
+// Royal blue rather than purple, so the wizard stands out from the purple halls he haunts.
+const TRgb kRobe = Rgb(0x3A5CCC);
 
 void WizardFigure(cairo_t* cr, double t, double staffRaise, double point, double orb) {
   TFigure fig;

@@ -12,8 +12,9 @@ namespace {
 
 
 // ---- madbat ----
-const TRgb kBat = Rgb(0x5A3A5A);
-const TRgb kWing = Rgb(0x7A4A6A);
+// Warm fur and light leather: a dark bat vanishes against the dark bricks, the purple ones most.
+const TRgb kBat = Rgb(0x80583C);
+const TRgb kWing = Rgb(0xB08668);
 
 // A bat clinging head down at x, wings `spread` 0 (folded) .. 1 (wide open); `near` scales it as it swings round.
 void Bat(cairo_t* cr, double x, double spread, double twitch, double near) {
