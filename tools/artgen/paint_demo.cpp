@@ -27,7 +27,7 @@ void Limb(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 enum class THand { Grip, Point, Open };
 
 struct TPose {
-  double legFront = 0.2, legBack = -0.2; // swing of the legs from the hip (radians, + forward); standing apart
+  double legFront = 0.22, legBack = -0.1; // swing of the legs from the hip (radians, + forward); standing apart
   double armFrontX = -5, armFrontY = 14; // front hand relative to the shoulder
   bool elbowSet = false;                 // a raised arm bends at this elbow, relative to the shoulder
   double elbowX = 0, elbowY = 0;
@@ -87,15 +87,15 @@ void Professor(cairo_t* cr, const TPose& p) {
   auto leg = [&](double hipX, double swing, const TRgb& c, const TRgb& shoe) {
     const double kneeX = hipX - std::sin(swing) * 10, kneeY = hipY + std::cos(swing) * 10;
     const double footX = kneeX - std::sin(swing * 0.6) * 11, footY = std::min(77.0, kneeY + 11);
-    Limb(cr, hipX, hipY, kneeX, kneeY, 6, c);
-    Limb(cr, kneeX, kneeY, footX, footY, 5.5, c);
+    Limb(cr, hipX, hipY, kneeX, kneeY, 5.5, c);
+    Limb(cr, kneeX, kneeY, footX, footY, 5, c);
     PathRoundRect(cr, footX - 7, footY - 1, 10, 4, 2);
     FillLit(cr, shoe, footY - 1, footY + 3, 1.2);
   };
   // Back arm and leg first, a shade darker; the legs start a hand's width apart at the hips.
   const double bsx = 45, bsy = shoulderY + 2, bhx = bsx + p.armBackX, bhy = bsy + p.armBackY;
   Limb(cr, bsx, bsy, bhx, bhy, 5, Shade(kCoat, -0.25));
-  leg(45, p.legBack, Shade(kTrousers, -0.2), Shade(kShoe, -0.3));
+  leg(44, p.legBack, Shade(kTrousers, -0.2), Shade(kShoe, -0.3));
   // Coat.
   cairo_move_to(cr, 36, shoulderY);
   cairo_curve_to(cr, 44, shoulderY - 3, 50, shoulderY - 1, 52, shoulderY + 4);
@@ -296,8 +296,11 @@ ART_PAINTER(PaintIntroGem) {
 
 ART_PAINTER(PaintBackdropStrip) {
   // Dusk over a jungle ruin: sky, far hills, a temple, palms, and the path the two walk on.
+  // The night sky darkens to black at the top, where the strip meets the black of the screen above it.
   cairo_rectangle(cr, 0, 0, width, height);
-  FillVertical(cr, 0, height, {{0, Rgb(0x291A4C)}, {0.55, Rgb(0xD86B38)}, {0.8, Rgb(0xFFBF66)}});
+  FillVertical(cr, 0, height,
+               {{0, Rgb(0x000000)}, {0.2, Rgb(0x1E1438)}, {0.35, Rgb(0x291A4C)}, {0.6, Rgb(0xD86B38)},
+                {0.8, Rgb(0xFFBF66)}});
   Glow(cr, 300, 112, 40, Rgb(0xFFE8A0), 0.9);
   PathEllipse(cr, 300, 112, 14, 14);
   FillFlat(cr, Rgb(0xFFF0C0), 0);
@@ -315,6 +318,20 @@ ART_PAINTER(PaintBackdropStrip) {
                             130, 96, 130, 110};
   PathPolygon(cr, stepped, 12);
   SetColor(cr, Rgb(0x3A2238));
+  cairo_fill(cr);
+  // A shrine with its dark doorway on the top platform, and the stair up the middle.
+  cairo_rectangle(cr, 86, 62, 18, 10);
+  SetColor(cr, Rgb(0x3A2238));
+  cairo_fill(cr);
+  cairo_rectangle(cr, 83, 60, 24, 3);
+  cairo_fill(cr);
+  cairo_rectangle(cr, 92, 65, 6, 7);
+  SetColor(cr, Rgb(0x1A0E1A));
+  cairo_fill(cr);
+  for (double y = 74; y < 110; y += 3) {
+    cairo_rectangle(cr, 89, y, 12, 1.2);
+  }
+  SetColor(cr, Rgb(0x4C3048));
   cairo_fill(cr);
   hills(160, 40, 1502, Rgb(0x2A2030));
   // Palms.
@@ -349,4 +366,12 @@ ART_PAINTER(PaintBackdropStrip) {
   SetColor(cr, Rgb(0x2A3A1A));
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
+  // The path's near edge sinks into shadow, where the strip meets the black below it.
+  cairo_pattern_t* shadow = cairo_pattern_create_linear(0, height - 5, 0, height);
+  cairo_pattern_add_color_stop_rgba(shadow, 0, 0, 0, 0, 0);
+  cairo_pattern_add_color_stop_rgba(shadow, 1, 0, 0, 0, 0.85);
+  cairo_rectangle(cr, 0, height - 5, width, 5);
+  cairo_set_source(cr, shadow);
+  cairo_fill(cr);
+  cairo_pattern_destroy(shadow);
 }
