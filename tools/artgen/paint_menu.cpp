@@ -34,7 +34,15 @@ void Face(cairo_t* cr, const std::string& label, int width, int height) {
   s.top = Rgb(0xFFFFFF);
   s.bottom = Rgb(0xFFE7A0);
   s.outline = Rgb(0x000000);
-  while (s.size > 8 && TextWidth(cr, label, s) > width - 28) s.size -= 0.5;
+  const auto fit = [&] {
+    while (s.size > 8 && TextWidth(cr, label, s) > width - 28) s.size -= 0.5;
+  };
+  fit();
+  if (s.size < 19) { // long labels keep their height in the narrow face
+    s.face = TFace::Condensed;
+    s.size = 23;
+    fit();
+  }
   s.outlineWidth = std::max(1.5, s.size / 9);
   s.shadow = std::max(1.0, s.size / 12);
   DrawTextCentered(cr, label, width / 2.0, height / 2.0, s);
@@ -63,11 +71,14 @@ void Ornament(cairo_t* cr, double cx, double cy, double w, const TRgb& c) {
   FillLit(cr, Rgb(0xE03040), cy - 6, cy + 6, 1.2);
 }
 
-// The game's name as a logo: big lettering, with an ornament under it when there is room.
+// The game's name as a logo: big lettering, with an ornament under it when there is room. The menus draw
+// the title at 60 % over the busy backdrop, so it gets a pale face and a heavy black rim.
 void Logo(cairo_t* cr, int width, int height, double size, bool ornament) {
   TTextStyle s = GoldLettering(size);
+  s.top = Rgb(0xFFFBE0);
+  s.outline = Rgb(0x100800);
   while (s.size > 8 && TextWidth(cr, "KESHVALE", s) > width * 0.92) s.size -= 1;
-  s.outlineWidth = s.size / 10;
+  s.outlineWidth = s.size / 9;
   s.shadow = s.size / 12;
   DrawTextCentered(cr, "KESHVALE", width / 2.0, height * (ornament ? 0.44 : 0.5), s);
   if (ornament) Ornament(cr, width / 2.0, height * 0.86, width * 0.7, Rgb(0xE8B040));
