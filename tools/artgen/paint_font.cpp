@@ -54,7 +54,7 @@ void Glyph(cairo_t* cr, char c, int width, int height, TFace face, double size, 
 } // namespace
 
 ART_PAINTER(PaintFontMain) {
-  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, TFace::Bold, 11, 0.6, 10.0 / 12.0, 1.35);
+  Glyph(cr, kMainCells[static_cast<std::size_t>(pattern)], width, height, TFace::Bold, 11, 0.95, 10.0 / 12.0, 1.35);
 }
 
 ART_PAINTER(PaintFontScore) {
