@@ -26,6 +26,7 @@
 #include "engine/OmegaSound3D.h"
 #include "engine/OmegaSprite.h"
 #include "engine/OmegaTimer.h"
+#include "scores/HighScores.h"
 #include "world/StageGrid.h"
 
 class TText;
@@ -348,7 +349,20 @@ public:
   std::int32_t ScriptedFrame = -1;
 
   // ---- Scores (src/scores) ----
-  void LoadHighScores(); // start-up: an error it raises is logged and start-up goes on
+  // The local table, read once at start-up and written after every confirmed name entry.
+  THighScoreTable HighScoreTable{};
+  // The texts of the last confirmed name entry, cut to 20 and 32 characters, for the online upload.
+  std::string EnteredName, EnteredStatement;
+  // ProgramFolder + "Keshvale.HSC".
+  std::string HighScorePath() const;
+  // Start-up: no file leaves the table as it is; a short or unreadable one throws and leaves it
+  // too (start-up logs the error and goes on).
+  void LoadHighScores();
+  // Creates or overwrites the file with the table; throws when it cannot be written.
+  void SaveHighScores();
+  // Inserts (s, name cut to 20, statement cut to 32) if s reaches the table, then saves the file
+  // (also when nothing was inserted). The row it took, or -1.
+  int InsertHighScore(std::int32_t s, const std::string& name, const std::string& statement);
   // Click handlers of the score pages.
   void ButtonScoreClick();
   void ButtonEditClick();
