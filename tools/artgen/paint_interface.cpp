@@ -146,8 +146,8 @@ ART_PAINTER(PaintHudCompass) {
   }
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  // A broad head with a short stem: the row count sits on the other half of the dial.
-  const double dir = up ? -1 : 1, tipY = 40 + 36 * dir, baseY = 40 + 5 * dir, stemY = 40 - 3 * dir;
+  // A broad head with a short stem, clear of the row count: rows 20..38 of the dial going down, 36..54 going up.
+  const double tipY = up ? 4 : 76, baseY = up ? 31 : 49, stemY = up ? 35 : 41;
   const double arrow[] = {40, tipY, 63, baseY, 47, baseY, 47, stemY, 33, stemY, 33, baseY, 17, baseY};
   PathPolygon(cr, arrow, 7);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
