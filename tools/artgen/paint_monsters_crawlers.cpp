@@ -19,7 +19,8 @@ struct TBug {
   TRgb shell;
 };
 const TBug kAnt{false, Rgb(0x9A3018)};
-const TBug kScarab{true, Rgb(0x1E6A78)};
+// Lapis blue: a teal shell sank into the teal and green halls the scarabs live in.
+const TBug kScarab{true, Rgb(0x3050C0)};
 
 // t: the gait phase; curl 0..1 folds legs and body for letting go.
 void Bug(cairo_t* cr, const TBug& bug, double t, double curl) {
