@@ -60,16 +60,24 @@ ART_PAINTER(PaintBullet) {
   (void)height;
   cairo_save(cr);
   FaceLeft(cr, width, pattern == 1);
-  // A brass slug with a short hot streak behind it (it flies right unless mirrored).
+  // A brass slug with a hot streak behind it (it flies right unless mirrored); the streak's white core
+  // keeps so small a shot visible against every wall.
   cairo_pattern_t* streak = cairo_pattern_create_linear(0, 0, 11, 0);
-  cairo_pattern_add_color_stop_rgba(streak, 0, 1, 0.8, 0.3, 0);
-  cairo_pattern_add_color_stop_rgba(streak, 1, 1, 0.9, 0.5, 0.8);
+  cairo_pattern_add_color_stop_rgba(streak, 0, 1, 0.7, 0.2, 0);
+  cairo_pattern_add_color_stop_rgba(streak, 1, 1, 0.85, 0.4, 0.9);
   cairo_set_source(cr, streak);
-  cairo_rectangle(cr, 0, 2, 11, 2);
+  cairo_rectangle(cr, 0, 1.5, 11, 3);
   cairo_fill(cr);
   cairo_pattern_destroy(streak);
-  PathLimb(cr, {9, 3}, {13.5, 3}, 2.0, 1.6);
-  FillLit(cr, Rgb(0xE8C050), 0, 6, 0.8);
+  streak = cairo_pattern_create_linear(3, 0, 11, 0);
+  cairo_pattern_add_color_stop_rgba(streak, 0, 1, 1, 0.9, 0);
+  cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 0.95, 1);
+  cairo_set_source(cr, streak);
+  cairo_rectangle(cr, 3, 2.5, 8, 1);
+  cairo_fill(cr);
+  cairo_pattern_destroy(streak);
+  PathLimb(cr, {9, 3}, {13.5, 3}, 2.2, 1.8);
+  FillLit(cr, Rgb(0xF0C850), 0, 6, 1.0);
   cairo_restore(cr);
 }
 
