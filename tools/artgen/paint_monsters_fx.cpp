@@ -62,20 +62,17 @@ ART_PAINTER(PaintBullet) {
   FaceLeft(cr, width, pattern == 1);
   // A brass slug with a hot streak behind it (it flies right unless mirrored); the streak's white core
   // keeps so small a shot visible against every wall.
-  cairo_pattern_t* streak = cairo_pattern_create_linear(0, 0, 11, 0);
-  cairo_pattern_add_color_stop_rgba(streak, 0, 1, 0.7, 0.2, 0);
-  cairo_pattern_add_color_stop_rgba(streak, 1, 1, 0.85, 0.4, 0.9);
-  cairo_set_source(cr, streak);
-  cairo_rectangle(cr, 0, 1.5, 11, 3);
-  cairo_fill(cr);
-  cairo_pattern_destroy(streak);
-  streak = cairo_pattern_create_linear(3, 0, 11, 0);
-  cairo_pattern_add_color_stop_rgba(streak, 0, 1, 1, 0.9, 0);
-  cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 0.95, 1);
-  cairo_set_source(cr, streak);
-  cairo_rectangle(cr, 3, 2.5, 8, 1);
-  cairo_fill(cr);
-  cairo_pattern_destroy(streak);
+  const auto streak = [cr](double x, double y, double h, const TRgb& c, double alpha) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, 11, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, alpha);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, x, y, 11 - x, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  };
+  streak(0, 1.5, 3, Rgb(0xFFD060), 0.9);
+  streak(3, 2.5, 1, Rgb(0xFFFFF0), 1);
   PathLimb(cr, {9, 3}, {13.5, 3}, 2.2, 1.8);
   FillLit(cr, Rgb(0xF0C850), 0, 6, 1.0);
   cairo_restore(cr);
