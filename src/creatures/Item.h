@@ -67,6 +67,8 @@ public:
   void DoMove(float moveCount) override;
   void DoDraw() override;
   void DoCollision(TSprite& other, TPointF contact) override;
+  // Only the player picks an item up.
+  bool Heeds(const TSprite& other) const override { return other.Name == "player"; }
 
 private:
   const TItemKind& Info() const { return ItemKinds[Kind]; }

@@ -54,6 +54,8 @@ public:
   void DoMove(float moveCount) override;
   void DoDraw() override;
   void DoCollision(TSprite& other, TPointF contact) override;
+  // Only the player's shots and the player himself touch a monster.
+  bool Heeds(const TSprite& other) const override;
 
   // A player's shot of kind 0 (bullet) or 1 (rocket) touching the monster at contact.
   void TakeShot(std::uint8_t shotKind, TPointF contact);

@@ -25,6 +25,8 @@ void TMonster::DoCollision(TSprite& other, TPointF contact) {
   }
 }
 
+bool TMonster::Heeds(const TSprite& other) const { return other.Name == "geschoss" || other.Name == "player"; }
+
 void TMonster::TakeShot(std::uint8_t shotKind, TPointF contact) {
   const TMonsterKind& row = *FindMonsterKind(Kind);
   const float x = X + contact.x, y = Y + contact.y;

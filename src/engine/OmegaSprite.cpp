@@ -220,6 +220,7 @@ void TOmegaSprite::Collision() {
         if (!b->Collisioned || b->dead_) continue;
         TOverlap o;
         if (!BoxOverlap(boxes[i], boxes[j], o)) continue;
+        if (!a->Heeds(*b) && !b->Heeds(*a)) continue;
         TPointF at{(o.x0 + o.x1) / 2.0f, (o.y0 + o.y1) / 2.0f};
         if ((a->PixelCheck || b->PixelCheck) && !PixelOverlap(*a, *b, o, at)) continue;
         a->DoCollision(*b, TPointF{at.x - a->X, at.y - a->Y});

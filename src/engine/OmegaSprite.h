@@ -48,6 +48,9 @@ public:
   virtual void DoDraw();
   // contact: the overlap point relative to this sprite's top-left corner.
   virtual void DoCollision(TSprite& other, TPointF contact) { (void)other; (void)contact; }
+  // Whether touching `other` can matter to this sprite: a pair that matters to neither side is not tested
+  // (nor its pixels compared) at all.
+  virtual bool Heeds(const TSprite& other) const { (void)other; return true; }
 
   // Draws the current image and pattern with the sprite's settings (what DoDraw does by default).
   void DrawSelf();

@@ -165,6 +165,35 @@ TEST(SpriteEngine, PixelCollisionFollowsMirroringAndScale) {
   }
 }
 
+namespace {
+// A collider that heeds only partners of one name ("" heeds everything).
+struct TPicky : TCollider {
+  std::string heeds;
+  TPicky(TOmegaSprite* e, std::string name, std::vector<THit>* l, std::string h)
+      : TCollider(e, std::move(name), l), heeds(std::move(h)) {}
+  bool Heeds(const TSprite& other) const override { return heeds.empty() || other.Name == heeds; }
+};
+} // namespace
+
+TEST(SpriteEngine, APairThatMattersToNeitherSideIsNotTested) {
+  struct TCase {
+    const char* aHeeds;
+    const char* bHeeds;
+    std::size_t calls;
+  };
+  // "x" names nobody here; one side that heeds the other is enough for both handlers to run.
+  for (const TCase c : {TCase{"x", "x", 0}, TCase{"b", "x", 2}, TCase{"x", "a", 2}, TCase{"", "", 2}}) {
+    std::vector<THit> log;
+    TOmegaSprite engine;
+    for (const char* name : {"a", "b"}) {
+      TSprite* s = engine.Create<TPicky>(0, name, &log, name[0] == 'a' ? c.aHeeds : c.bHeeds);
+      s->Width = s->Height = 10;
+    }
+    engine.Collision();
+    EXPECT_EQ(log.size(), c.calls) << c.aHeeds << " " << c.bHeeds;
+  }
+}
+
 TEST(SpriteEngine, SimpleAnimationLoopsOrStops) {
   TOmegaSprite engine;
   auto* loop = engine.Create<TSimpleAnimSprite>(0);
