@@ -363,6 +363,18 @@ public:
   // Inserts (s, name cut to 20, statement cut to 32) if s reaches the table, then saves the file
   // (also when nothing was inserted). The row it took, or -1.
   int InsertHighScore(std::int32_t s, const std::string& name, const std::string& statement);
+  // The table screen opened at once: its page with Back focused, no sprites, camera at 0,
+  // ScreenTimer 1000, GameState 6.
+  void OpenScoreTable();
+  // The four drifting lines of one list row (place, name, score, statement) flying to line 0..19.
+  void CreateScoreRow(int place, const HighScoreEntry& entry, int line);
+  // FinalScore in ScoreFont at the top of the name-entry screen, centred on x 390 by its digits.
+  void DrawFinalScore();
+  // The credits' wall of tiles; with its two torches, their rising flames and flickering glows.
+  void DrawTileWall();
+  void DrawTorchWall();
+  // The server's answer after a send, or kNoConnection; empty when the send-score screen opens.
+  std::string ServerMessage;
   // Click handlers of the score pages.
   void ButtonScoreClick();
   void ButtonEditClick();

@@ -30,3 +30,5 @@ std::vector<std::uint8_t> EncodeHighScores(const THighScoreTable& table);
 THighScoreTable DecodeHighScores(const std::vector<std::uint8_t>& bytes);
 // Where score s enters the table, or -1 when it is below the last row.
 int HighScoreRowFor(const THighScoreTable& table, std::int32_t s);
+// The text with its single-byte letters in upper case, as the score lists print names and statements.
+std::string UpperCased(std::string text);

@@ -1,8 +1,91 @@
-// Name entry for the high-score table (GameState 7).
+// Name entry for the high-score table (GameState 7), over the credits' wall with its two torches.
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::NameEntryScreen() {}
+namespace {
+constexpr TColor kYellow = OmegaColor(255, 255, 55, 255);
+constexpr int kWallImage = 0, kTorchImage = 7, kGlowImage = 9;
+} // namespace
 
-// The table is not built yet: the OK button does nothing.
-void TKeshForm::ButtonEditClick() {}
+void TKeshForm::DrawTileWall() {
+  TImageListItem& tile = Imagelistwall.Item(kWallImage);
+  for (int i = 0; i < 10; ++i)
+    for (int j = 0; j < 8; ++j)
+      tile.Draw(static_cast<float>(80 * i), static_cast<float>(80 * j), (i + i * j) % 8, bmNormal, false, clWhite);
+}
+
+void TKeshForm::DrawTorchWall() {
+  DrawTileWall();
+  TImageListItem& torch = Imagelistwall.Item(kTorchImage);
+  torch.Draw(80, 80, 0, bmNormal, false, clWhite);
+  torch.Draw(640, 80, 0, bmNormal, false, clWhite);
+  if (S.FrameCounter % 12 == 0)
+    for (float x : {98.0f, 658.0f}) SpawnParticle(3, 2, 3, false, 0.0f, 0.3f, 150, 40, 0, 2, -1.0f, 0.0f, 107, x);
+  // Each glow shifts by a pixel at random: the flames flicker.
+  TImageListItem& glow = Imagelistwall.Item(kGlowImage);
+  const TColor glowColor = OmegaColor(255, 255, 255, 30);
+  glow.Draw(static_cast<float>(40 + Random(2)), static_cast<float>(40 + Random(2)), 0, bmKeep, true, glowColor);
+  glow.Draw(static_cast<float>(600 + Random(2)), static_cast<float>(40 + Random(2)), 0, bmKeep, true, glowColor);
+}
+
+void TKeshForm::NameEntryScreen() {
+  ShowPage(NameEntryPage);
+  if (S.FinalScore < HighScoreTable.back().Score) {
+    OpenScoreTable(); // the score does not reach the table: nothing to enter
+    return;
+  }
+  // The OK button takes no focus from the cursor; Enter on the keyboard confirms through it.
+  KeshGUI.FocusIndex = NameOkButton->Id();
+
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+  if (Random(150) == 0) SpawnBackdropCreature(Random(4));
+  DrawTorchWall();
+  Keshsprite.Move(1.0f);
+  SpriteStep();
+
+  KeshBMPfont.TextOutEx(350, 15, bmAlphaAdd, "SCORE:", kYellow, 2, 2);
+  KeshBMPfont.TextOutEx(144, 120, bmAlphaAdd, "PLEASE ENTER YOUR NAME", kYellow, 2, 2);
+  KeshBMPfont.TextOutEx(160, 300, bmAlphaAdd, "ADDITIONAL STATEMENT", kYellow, 2, 2);
+  KeshBMPfont.TextOutEx(170, 430, bmAlphaAdd, "YOUR HOMEPAGE-URL, EMAIL-ADRESS OR", kYellow, 1, 1);
+  KeshBMPfont.TextOutEx(170, 442, bmAlphaAdd, "SOMETHING YOU WANT TO TELL THE WORLD", kYellow, 1, 1);
+  DrawFinalScore();
+
+  DrawButtonFrame(*NameOkButton);
+  Imagelistmenu.Item(29).Draw(720, 520, 0, bmKeep, true, OmegaColor(255, 255, 255, 155));
+  const bool cursorShown = S.FrameCounter % 20 < 10;
+  NameEdit->CursorVisible = StatementEdit->CursorVisible = cursorShown;
+
+  KeshScreen.SetBlendMode(bmAdd);
+  NameEntryPage->Draw();
+  DrawMenuCursor();
+  KeshScreen.EndScene();
+}
+
+void TKeshForm::DrawFinalScore() {
+  const std::int32_t s = S.FinalScore;
+  // Centred on x 390 by the number of digits.
+  const int w = s >= 100000 ? 180 : s >= 10000 ? 120 : s >= 1000 ? 60 : s >= 100 ? 30 : 0;
+  ScoreFont.TextOutEx(static_cast<float>(390 - w), 50, bmAlphaAdd, std::to_string(s), OmegaColor(255, 255, 30, 255),
+                      1, 1);
+}
+
+void TKeshForm::ButtonEditClick() {
+  EnteredName = NameEdit->Text.substr(0, kNameLength);
+  EnteredStatement = StatementEdit->Text.substr(0, kStatementLength);
+  try {
+    InsertHighScore(S.FinalScore, NameEdit->Text, StatementEdit->Text);
+  } catch (const std::exception& e) {
+    // The row already stands in memory; the screen is left all the same, so a second OK cannot
+    // enter it twice. The next confirmed entry writes the file again.
+    LogException(e.what());
+  }
+  if (!S.OnlineSetting) {
+    ShowPage(SendScorePage);
+    S.ScreenTimer = 5000;
+    ServerMessage.clear();
+    S.GameState = 13;
+  } else {
+    OpenScoreTable();
+  }
+}
