@@ -27,9 +27,11 @@
 #include "engine/OmegaSprite.h"
 #include "engine/OmegaTimer.h"
 #include "scores/HighScores.h"
+#include "scores/OnlineFormats.h"
 #include "world/StageGrid.h"
 
 class TText;
+class TScoreServer;
 
 class TKeshForm {
 public:
@@ -381,6 +383,21 @@ public:
   void ButtonSendClick();
   void ButtonloadonlineClick();
   void ButtonreloadClick();
+  // The online list (src/scores/Online*.cpp, SendScoreScreen.cpp, OnlineListScreen.cpp).
+  // The server's answer after a send, or kNoConnection; empty when the send-score screen opens.
+  std::string ServerMessage;
+  TOnlineTable OnlineTable{};
+  // A line under the online list when it could not be fetched or read; empty when all went well.
+  std::string OnlineListMessage;
+  // Made from the settings at the first request unless a test has set one.
+  std::shared_ptr<TScoreServer> ScoreServer;
+  // The answer to GET target written whole to ProgramFolder + fileName (one of the two fixed
+  // names); false on any failure.
+  bool DownloadToFile(const std::string& target, const char* fileName);
+  // ServerMessage := the joined lines of the answer file.
+  void ReadServerMessage();
+  // The list file into OnlineTable; a missing or unreadable file counts as Faulty.
+  TListRead ReadOnlineList();
 
   // ---- Audio (src/audio) ----
   // The sound device the three lists play through; declared before them so it outlives them.

@@ -64,6 +64,11 @@ struct TKeshState {
   bool VSyncSetting = false;
   bool ZBufferSetting = true;
   std::int32_t RenderModeSetting = 0;    // 0 hardware, 1 software, 2 reference; others hardware
+  // The online list's high-score server (section "ONLINE"); the multiplier must match the server's.
+  std::string ScoreServerHost = "127.0.0.1";
+  std::int32_t ScoreServerPort = 8080;
+  std::int32_t UploadCheckMultiplier = 7919;
+  std::int32_t ScoreServerTimeout = 10; // seconds for one request, connecting included
 
   // Front end and media
   std::string ProgramFolder;

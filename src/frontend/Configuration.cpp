@@ -38,6 +38,12 @@ void TKeshForm::ReadConfiguration() {
   const std::int32_t skin = ini.ReadInteger(game, "Interface", 0);
   S.InterfaceImage = skin == 1 ? 7 : skin == 2 ? 8 : skin;
 
+  const char* online = "ONLINE";
+  S.ScoreServerHost = ini.ReadString(online, "Host", S.ScoreServerHost);
+  S.ScoreServerPort = ini.ReadInteger(online, "Port", S.ScoreServerPort);
+  S.UploadCheckMultiplier = ini.ReadInteger(online, "CheckMultiplier", S.UploadCheckMultiplier);
+  S.ScoreServerTimeout = ini.ReadInteger(online, "Timeout", S.ScoreServerTimeout);
+
   for (const TKeyAssignment& a : kUserInput) {
     const std::int32_t virtualKey = ini.ReadInteger("USER INPUT", a.key, a.defaultVirtualKey);
     const std::optional<int> code = VirtualKeyToKeyboardCode(virtualKey);

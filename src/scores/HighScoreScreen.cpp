@@ -79,6 +79,3 @@ void TKeshForm::ButtonScoreClick() {
   S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
   S.GameState = 10;
 }
-
-// The online list is not built yet: its button does nothing.
-void TKeshForm::ButtonloadonlineClick() {}

@@ -1,8 +1,104 @@
-// The offer to send the score to the online list (GameState 13).
+// The offer to send the score to the online list (GameState 13), and the send itself.
+#include <algorithm>
+#include <cctype>
+
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::SendScoreScreen() {}
+namespace {
+const TColor kYellow = OmegaColor(255, 255, 55, 255);
+constexpr const char* kDisconnect = "YOU CAN MINIMIZE KESHVALE AND DISCONNECT NOW.";
 
-// Sending is not built yet: the button does nothing.
-void TKeshForm::ButtonSendClick() {}
+std::string Upper(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The score's shift left of x = 390 by its number of digits, as on the name-entry screen.
+int ScoreIndent(std::int32_t score) {
+  if (score >= 100000) return 180;
+  if (score >= 10000) return 120;
+  if (score >= 1000) return 60;
+  if (score >= 100) return 30;
+  return 0;
+}
+} // namespace
+
+void TKeshForm::ButtonSendClick() {
+  // There is no separate "connected" test here: a server that cannot be reached is the no-connection case.
+  const std::string entry =
+      UploadEntry(EnteredName, S.FinalScore, EnteredStatement, S.UploadCheckMultiplier);
+  if (!DownloadToFile(kUploadPath + EncodeEntry(entry), kAnswerFile)) {
+    ServerMessage = kNoConnection;
+    return;
+  }
+  ReadServerMessage();
+  DownloadToFile(kListPath, kListFile); // a failure only leaves the older list for the list button
+}
+
+void TKeshForm::SendScoreScreen() {
+  KeshInput.Update();
+  if (MenuFirePressed()) RunFocused();
+  const bool down = MenuDownPressed(), up = MenuUpPressed();
+  if (down || up) {
+    // The three positions of the send page, also while the two-button page of the answer is shown.
+    // The cursor goes just outside the button's corner: on the answer page another button lies
+    // there, and entering it would take the focus from the send page's position.
+    const auto& b = SendScoreButtons;
+    const auto at = std::find_if(b.begin(), b.end(), [this](const TOmegaButton* x) { return x->Id() == KeshGUI.FocusIndex; });
+    const long i = at == b.end() ? 0 : at - b.begin();
+    const TOmegaButton* next = b[static_cast<std::size_t>((i + (down ? 1 : 2)) % 3)];
+    KeshGUI.MoveCursor(next->Left - 1, next->Top - 1);
+    KeshGUI.FocusIndex = next->Id();
+  }
+
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+  if (Random(150) == 0) SpawnBackdropCreature(Random(4));
+  Keshsprite.Move(1.0f);
+  SpriteStep();
+
+  const bool unanswered = ServerMessage.empty() || ServerMessage.find("NO CONNECTION") != std::string::npos;
+  if (unanswered) {
+    KeshBMPfont.TextOut(220, 190, "DO YOU WANT TO SEND YOUR SCORE");
+    KeshBMPfont.TextOut(220, 210, "TO THE INTERNET HIGH-SCORE-LIST ?");
+    KeshBMPfont.TextOut(100, 510, "IF YOU WANT TO ESTABLISH THE INTERNET CONNECTION,");
+    KeshBMPfont.TextOut(100, 530, "YOU CAN MINIMIZE KESHVALE AND ESTABLISH IT MANUALLY.");
+  }
+  const TServerAnswer answer = ReadAnswer(ServerMessage);
+  switch (answer.Kind) {
+  case TServerAnswer::Rank:
+    KeshBMPfont.TextOut(120, 210, answer.Text);
+    KeshBMPfont.TextOut(100, 530, kDisconnect);
+    break;
+  case TServerAnswer::NoConnection: KeshBMPfont.TextOut(160, 550, answer.Text); break;
+  case TServerAnswer::NameTaken:
+    KeshBMPfont.TextOut(120, 530, answer.Text);
+    KeshBMPfont.TextOut(100, 550, kDisconnect);
+    break;
+  case TServerAnswer::Unreadable: KeshBMPfont.TextOut(120, 530, answer.Text); break;
+  case TServerAnswer::None: break;
+  }
+
+  KeshBMPfont.TextOutEx(350, 15, bmAlphaAdd, "SCORE:", kYellow, 2, 2);
+  KeshBMPfont.TextOutEx(150, 100, bmAlphaAdd, "NAME: " + Upper(EnteredName), kYellow, 1, 1);
+  KeshBMPfont.TextOutEx(150, 130, bmAlphaAdd, "STATEMENT: " + Upper(EnteredStatement), kYellow, 1, 1);
+  ScoreFont.TextOutEx(static_cast<float>(390 - ScoreIndent(S.FinalScore)), 50, bmAlphaAdd,
+                      std::to_string(S.FinalScore), OmegaColor(255, 255, 30, 255), 1, 1);
+
+  if (!unanswered) {
+    for (const TOmegaButton* b : SentScoreButtons) DrawButtonFrame(*b);
+    SentScorePage->Draw();
+    SendScorePage->Visible = false;
+    SentScorePage->Visible = true;
+  } else {
+    // A send that failed after an answer brings the send button back.
+    SentScorePage->Visible = false;
+    SendScorePage->Visible = true;
+    for (const TOmegaButton* b : SendScoreButtons) DrawButtonFrame(*b);
+    SendScorePage->Draw();
+  }
+  DrawMenuCursor();
+  KeshScreen.EndScene();
+  S.PreviousState = 7;
+}

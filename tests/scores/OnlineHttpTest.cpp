@@ -1,0 +1,192 @@
+// The HTTP client of the online list against servers on 127.0.0.1, and the whole road through the score server tool.
+#include <gtest/gtest.h>
+#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "scores/ScoreServer.h"
+#include "support/KeshFixture.h"
+
+extern char** environ;
+
+namespace {
+// An HTTP server of the test's own on a free port of 127.0.0.1, stopped at the end.
+struct TLocalServer {
+  httplib::Server server;
+  int port = 0;
+  std::thread thread;
+  void Start() {
+    port = server.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(port, 0);
+    thread = std::thread([this] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  ~TLocalServer() {
+    server.stop();
+    if (thread.joinable()) thread.join();
+  }
+};
+} // namespace
+
+TEST(OnlineHttp, GetsTheBodyOfA200Answer) {
+  TLocalServer local;
+  local.server.Get("/highscores/highscore.php", [](const httplib::Request& req, httplib::Response& res) {
+    res.set_content("Level<BR>" + req.get_param_value("gameid") + ":" + req.get_param_value("show") + ":", "text/html");
+  });
+  local.server.Get("/missing", [](const httplib::Request&, httplib::Response& res) { res.status = 404; });
+  local.server.Get("/huge", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content(std::string(kMaxAnswerBytes + 1, 'x'), "text/html");
+  });
+  local.Start();
+  const auto client = MakeHttpScoreServer("127.0.0.1", local.port, 5);
+  EXPECT_EQ(client->Get(kListPath), "Level<BR>1:100:");
+  EXPECT_EQ(client->Get("/missing"), std::nullopt) << "another status is no answer";
+  EXPECT_EQ(client->Get("/huge"), std::nullopt) << "an answer beyond the limit is refused";
+}
+
+TEST(OnlineHttp, AServerThatDoesNotAnswerIsGivenUpWithinTheTimeLimit) {
+  TLocalServer local;
+  local.server.Get("/slow", [](const httplib::Request&, httplib::Response& res) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    res.set_content("late", "text/plain");
+  });
+  local.Start();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(MakeHttpScoreServer("127.0.0.1", local.port, 1)->Get("/slow"), std::nullopt);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
+}
+
+TEST(OnlineHttp, NothingListeningIsNoConnection) {
+  // A port that was free a moment ago and is closed again.
+  int port = 0;
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
+    port = ntohs(address.sin_port);
+  close(probe);
+  ASSERT_GT(port, 0);
+  EXPECT_EQ(MakeHttpScoreServer("127.0.0.1", port, 2)->Get(kListPath), std::nullopt);
+
+  auto form = kesh_test::MakeHeadlessForm();
+  kesh_test::TTempFolder home;
+  form->S.ProgramFolder = home.Path();
+  form->S.ScoreServerPort = port;
+  form->ButtonSendClick();
+  EXPECT_EQ(form->ServerMessage, kNoConnection);
+  form->S.ScoreServerPort = 70000; // out of range: no request at all
+  form->ScoreServer = nullptr;
+  EXPECT_FALSE(form->DownloadToFile(kListPath, kListFile));
+}
+
+namespace {
+// The score server tool as a child process on a free port of 127.0.0.1; it stops by itself
+// after its lifetime even if the test does not get to stop it.
+struct TScoreServerTool {
+  pid_t pid = -1;
+  int port = 0;
+  TScoreServerTool(std::int32_t multiplier) {
+    int out[2];
+    if (pipe(out) != 0) return;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    const std::string tool = std::string(KESH_BIN_DIR) + "/scoreserver";
+    const std::string m = std::to_string(multiplier);
+    const char* argv[] = {tool.c_str(), "--port", "0", "--multiplier", m.c_str(), "--lifetime", "30", nullptr};
+    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    // "PORT n" within five seconds.
+    std::string line;
+    pollfd p{out[0], POLLIN, 0};
+    while (pid > 0 && line.find('\n') == std::string::npos && poll(&p, 1, 5000) > 0) {
+      char buffer[64];
+      const ssize_t n = read(out[0], buffer, sizeof buffer);
+      if (n <= 0) break;
+      line.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(out[0]);
+    if (line.rfind("PORT ", 0) == 0) port = std::atoi(line.c_str() + 5);
+  }
+  ~TScoreServerTool() {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+  }
+};
+} // namespace
+
+TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
+  constexpr std::int32_t kMultiplier = 48271;
+  TScoreServerTool tool(kMultiplier);
+  ASSERT_GT(tool.port, 0) << "the score server did not start";
+
+  auto form = kesh_test::MakeHeadlessForm();
+  form->BuildMenuPages();
+  kesh_test::TTempFolder home;
+  form->S.ProgramFolder = home.Path();
+  form->S.ScoreServerHost = "127.0.0.1";
+  form->S.ScoreServerPort = tool.port;
+  form->S.UploadCheckMultiplier = kMultiplier;
+
+  const auto send = [&](const std::string& name, std::int32_t score, const std::string& statement) {
+    form->EnteredName = name;
+    form->EnteredStatement = statement;
+    form->S.FinalScore = score;
+    form->ButtonSendClick();
+    return ReadAnswer(form->ServerMessage).Text;
+  };
+  EXPECT_EQ(send("Ann", 5000, "first!"), "CONGRATULATIONS, YOU REACHED RANK NO 1");
+  EXPECT_EQ(send("B::o<BR>b", 1000000, "a:b & c%"), "CONGRATULATIONS, YOU REACHED RANK NO 1")
+      << "a score whose check number wraps, and a name with the list's own marks";
+  EXPECT_EQ(send("Cid", 7000, ""), "CONGRATULATIONS, YOU REACHED RANK NO 2");
+  EXPECT_EQ(send("Ann", 10, "worse"), "THERE WAS ALREADY YOUR NAME WITH SCORE: 5000");
+
+  form->S.UploadCheckMultiplier = kMultiplier + 1; // a game that does not agree with this server
+  EXPECT_EQ(ReadAnswer(send("Eve", 9999999, "cheat")).Kind, TServerAnswer::Unreadable);
+
+  form->ButtonloadonlineClick();
+  ASSERT_EQ(form->S.GameState, 16);
+  EXPECT_TRUE(form->OnlineListMessage.empty());
+  const TOnlineTable& t = form->OnlineTable;
+  EXPECT_EQ(t[0].Name, "B;;o(BR)b");
+  EXPECT_EQ(t[0].Score, 1000000);
+  EXPECT_EQ(t[0].Statement, "a;b & c%");
+  EXPECT_EQ(t[1].Name, "Cid");
+  EXPECT_EQ(t[2].Name, "Ann");
+  EXPECT_EQ(t[2].Score, 5000);
+  EXPECT_EQ(t[2].Statement, "first!");
+  EXPECT_EQ(t[3].Name, "") << "Eve's entry was refused";
+}
+
+TEST(OnlineSettings, TheServerAndTheMultiplierComeFromTheConfiguration) {
+  kesh_test::TTempFolder home;
+  auto form = kesh_test::MakeHeadlessForm();
+  form->ConfigurationFile = home.Path() + "Keshvale.ini";
+  home.WriteFile("Keshvale.ini", "[Keshvale]\nOnline=0\n");
+  form->ReadConfiguration();
+  EXPECT_EQ(form->S.ScoreServerHost, "127.0.0.1");
+  EXPECT_EQ(form->S.ScoreServerPort, 8080);
+  EXPECT_EQ(form->S.UploadCheckMultiplier, 7919);
+  EXPECT_EQ(form->S.ScoreServerTimeout, 10);
+  home.WriteFile("Keshvale.ini", "[ONLINE]\nHost=scores.example\nPort=8123\nCheckMultiplier=-17\nTimeout=3\n");
+  form->ReadConfiguration();
+  EXPECT_EQ(form->S.ScoreServerHost, "scores.example");
+  EXPECT_EQ(form->S.ScoreServerPort, 8123);
+  EXPECT_EQ(form->S.UploadCheckMultiplier, -17);
+  EXPECT_EQ(form->S.ScoreServerTimeout, 3);
+}
