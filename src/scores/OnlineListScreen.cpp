@@ -1,17 +1,11 @@
 // The online high-score list (GameState 16): five pages of twenty rows, turned, reloaded and left.
 #include <algorithm>
-#include <cctype>
 
 #include "core/KeshForm.h"
 #include "play/PlayInput.h"
 
 namespace {
 constexpr const char* kUnreadableList = "THE ONLINE LIST COULD NOT BE READ.";
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The on-screen note of a reading: none when every row was read.
 std::string ListNote(TListRead read) { return read == TListRead::Read ? "" : kUnreadableList; }
@@ -66,9 +60,9 @@ void TKeshForm::OnlineListScreen() {
       const HighScoreEntry& row = OnlineTable[r];
       const float y = static_cast<float>(148 + 16 * i);
       CreateDriftingLine(ZeroPad(std::to_string(r + 1), 2), 0, y);
-      CreateDriftingLine(Upper(row.Name), 40, y);
+      CreateDriftingLine(UpperCase(row.Name), 40, y);
       CreateDriftingLine(ZeroPad(std::to_string(row.Score), 6), 308, y);
-      CreateDriftingLine(Upper(row.Statement), 408, y);
+      CreateDriftingLine(UpperCase(row.Statement), 408, y);
     }
   }
   KeshBMPfont.TextOutEx(600, 34, bmAlphaAdd, "PAGE " + std::to_string(S.PageIndex + 1) + "/5",

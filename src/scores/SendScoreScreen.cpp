@@ -1,17 +1,11 @@
 // The offer to send the score to the online list (GameState 13), and the send itself.
 #include <algorithm>
-#include <cctype>
 
 #include "core/KeshForm.h"
 
 namespace {
 const TColor kYellow = OmegaColor(255, 255, 55, 255);
 constexpr const char* kDisconnect = "YOU CAN MINIMIZE KESHVALE AND DISCONNECT NOW.";
-
-std::string Upper(std::string text) {
-  for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return text;
-}
 
 // The score's shift left of x = 390 by its number of digits, as on the name-entry screen.
 int ScoreIndent(std::int32_t score) {
@@ -81,8 +75,8 @@ void TKeshForm::SendScoreScreen() {
   }
 
   KeshBMPfont.TextOutEx(350, 15, bmAlphaAdd, "SCORE:", kYellow, 2, 2);
-  KeshBMPfont.TextOutEx(150, 100, bmAlphaAdd, "NAME: " + Upper(EnteredName), kYellow, 1, 1);
-  KeshBMPfont.TextOutEx(150, 130, bmAlphaAdd, "STATEMENT: " + Upper(EnteredStatement), kYellow, 1, 1);
+  KeshBMPfont.TextOutEx(150, 100, bmAlphaAdd, "NAME: " + UpperCase(EnteredName), kYellow, 1, 1);
+  KeshBMPfont.TextOutEx(150, 130, bmAlphaAdd, "STATEMENT: " + UpperCase(EnteredStatement), kYellow, 1, 1);
   ScoreFont.TextOutEx(static_cast<float>(390 - ScoreIndent(S.FinalScore)), 50, bmAlphaAdd,
                       std::to_string(S.FinalScore), OmegaColor(255, 255, 30, 255), 1, 1);
 
