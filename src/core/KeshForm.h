@@ -384,8 +384,6 @@ public:
   void ButtonloadonlineClick();
   void ButtonreloadClick();
   // The online list (src/scores/Online*.cpp, SendScoreScreen.cpp, OnlineListScreen.cpp).
-  // The server's answer after a send, or kNoConnection; empty when the send-score screen opens.
-  std::string ServerMessage;
   TOnlineTable OnlineTable{};
   // A line under the online list when it could not be fetched or read; empty when all went well.
   std::string OnlineListMessage;
