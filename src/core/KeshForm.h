@@ -182,6 +182,9 @@ public:
   // The menu frame's parts (src/frontend/MenuFrame.cpp).
   // Fire clicks the focused component; Down/Up move the focus through `buttons` with wrap.
   void MenuInput(const std::vector<TOmegaButton*>& buttons);
+  // The focus one button on (forward) or back through `buttons` with wrap; nothing moves when
+  // none of them has the focus.
+  void StepFocus(const std::vector<TOmegaButton*>& buttons, bool forward, bool backward);
   void RunFocused();
   // The backdrop stage with its sprites, the side panel, then one sprite move.
   void DrawBackdropStage();
@@ -217,6 +220,25 @@ public:
   void ButtonCreditsClick();
   void ButtonBestiariumClick();
   void Buttonhintsclick();
+
+  // The wall scene of the credits, bestiary, item guide and completion (src/frontend/WallScene.cpp).
+  // Their timer counted down, and now and then a creature entering at a random edge.
+  void CountDownWithCreatures();
+  // Viewport reset, scene begun and cleared to black.
+  void BeginBlackScene();
+  void DrawWallTiles();
+  // The two torches with their rising flames and flickering glows.
+  void DrawTorches();
+  // Bestiary and item guide: the timer, an edge creature now and then, BrowseAnim on every
+  // animEvery-th frame, the input (Fire clicks, Left and Right move along BrowseButtons), then the
+  // scene begun over the wall. False when the input has left the screen: the frame ends there.
+  bool BeginBrowseScene(int animEvery, bool torches);
+  // Their text column: left of the screen's middle at x 150, right of it at x 550.
+  static float BrowseTextX(float pictureX);
+  // Their frame's end: button frames, emblem, page, sprites, cursor; back to the menu once the timer is out.
+  void FinishBrowseScene();
+  // The main menu over a fresh backdrop stage, its first button focused, its music restarted.
+  void LeaveToMainMenu();
 
   // Options and the stage code (src/frontend/OptionsScreen.cpp, StageCodeScreen.cpp).
   void ButtonDetailClick();

@@ -1,5 +1,29 @@
-// The completion screen after the last environment (GameState 27).
+// The completion screen after the last environment (GameState 27): congratulations over the wall, then name entry.
 #include "core/KeshForm.h"
 
-// Not built yet: the tick draws nothing and the state stays.
-void TKeshForm::CompletionScreen() {}
+namespace {
+constexpr int kTitleImage = 7;
+} // namespace
+
+void TKeshForm::CompletionScreen() {
+  BeginBlackScene();
+  CountDownWithCreatures();
+  KeshInput.Update();
+
+  DrawWallTiles();
+  Keshsprite.Move(1.0f);
+  TImageListItem& title = Imagelistmenu.Item(kTitleImage);
+  title.Draw(248, 16, 8, bmNormal, false, OmegaColor(0, 0, 0, 110));
+  title.Draw(240, 20, 0, bmNormal, false, OmegaColor(255, 255, 255, 155));
+  SpriteStep();
+
+  // The same way on as the continue button's click.
+  if (S.ScreenTimer <= 0 || KeshInput.Keyboard.InputPressed != 0) ButtonBackClick();
+
+  DrawButtonFrame(*ContinueButton);
+  ContinuePage->Draw();
+  KeshBMPfont.TextOutEx(250, 130, bmNormal, "CONGRATULATIONS,", clWhite, 1, 1);
+  KeshBMPfont.TextOutEx(40, 210, bmNormal, "YOU ARE A GREAT KESHVALE AND ADVENTURER.", clWhite, 1, 1);
+  DrawMenuCursor();
+  KeshScreen.EndScene();
+}

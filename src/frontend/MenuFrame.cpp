@@ -10,15 +10,18 @@ void TKeshForm::RunFocused() {
 void TKeshForm::MenuInput(const std::vector<TOmegaButton*>& buttons) {
   KeshInput.Update();
   if (MenuFirePressed()) RunFocused();
-  const bool down = MenuDownPressed(), up = MenuUpPressed();
-  if (!down && !up) return;
+  StepFocus(buttons, MenuDownPressed(), MenuUpPressed());
+}
+
+void TKeshForm::StepFocus(const std::vector<TOmegaButton*>& buttons, bool forward, bool backward) {
+  if (!forward && !backward) return;
   const auto focused = std::find_if(buttons.begin(), buttons.end(),
                                     [this](const TOmegaButton* b) { return b->Id() == KeshGUI.FocusIndex; });
   if (focused == buttons.end()) return; // no button of this page has the focus: nothing moves
   const auto n = static_cast<long>(buttons.size());
   const long at = focused - buttons.begin();
-  if (down) FocusButton(buttons[static_cast<std::size_t>((at + 1) % n)]);
-  if (up) FocusButton(buttons[static_cast<std::size_t>((at + n - 1) % n)]);
+  if (forward) FocusButton(buttons[static_cast<std::size_t>((at + 1) % n)]);
+  if (backward) FocusButton(buttons[static_cast<std::size_t>((at + n - 1) % n)]);
 }
 
 void TKeshForm::DrawBackdropStage() {
@@ -38,9 +41,7 @@ void TKeshForm::DrawButtonFrame(const TGUIComponent& button) {
 }
 
 void TKeshForm::BeginMenuScene() {
-  KeshScreen.ResetViewport();
-  KeshScreen.BeginScene();
-  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+  BeginBlackScene();
   DrawBackdropStage();
 }
 

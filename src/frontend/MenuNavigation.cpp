@@ -60,6 +60,7 @@ void TKeshForm::ButtonBackClick() {
     return;
   case 27:
     KillAllSprites();
+    S.Player = nullptr;
     ShowPage(NameEntryPage);
     SpawnBackdropCreature(2);
     SpawnBackdropCreature(3);
