@@ -221,14 +221,12 @@ public:
   void ButtonBestiariumClick();
   void Buttonhintsclick();
 
-  // The wall scene of the credits, bestiary, item guide and completion (src/frontend/WallScene.cpp).
+  // Shared by the credits, bestiary, item guide and completion, which stand before the torch wall
+  // of DrawTileWall and DrawTorchWall (src/frontend/ExtrasScene.cpp).
   // Their timer counted down, and now and then a creature entering at a random edge.
   void CountDownWithCreatures();
   // Viewport reset, scene begun and cleared to black.
   void BeginBlackScene();
-  void DrawWallTiles();
-  // The two torches with their rising flames and flickering glows.
-  void DrawTorches();
   // Bestiary and item guide: the timer, an edge creature now and then, BrowseAnim on every
   // animEvery-th frame, the input (Fire clicks, Left and Right move along BrowseButtons), then the
   // scene begun over the wall. False when the input has left the screen: the frame ends there.

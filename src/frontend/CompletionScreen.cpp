@@ -10,7 +10,7 @@ void TKeshForm::CompletionScreen() {
   CountDownWithCreatures();
   KeshInput.Update();
 
-  DrawWallTiles();
+  DrawTileWall();
   Keshsprite.Move(1.0f);
   TImageListItem& title = Imagelistmenu.Item(kTitleImage);
   title.Draw(248, 16, 8, bmNormal, false, OmegaColor(0, 0, 0, 110));

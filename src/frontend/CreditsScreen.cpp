@@ -47,8 +47,7 @@ void TKeshForm::CreditsScreen() {
   KeshInput.Update();
   if (MenuFirePressed()) RunFocused();
 
-  DrawWallTiles();
-  DrawTorches();
+  DrawTorchWall();
   Keshsprite.Move(1.0f);
   SpriteStep();
 
