@@ -53,6 +53,9 @@ void TKeshForm::GameOverScreen() {
     S.FinalScore = p.Score;
     KillAllSprites();
     S.Player = nullptr;
+    ShowPage(NameEntryPage);
+    SpawnBackdropCreature(2);
+    SpawnBackdropCreature(3);
     KeshBMPfont.Rotation = 0;
     S.ResumeState = 6;
     S.GameState = 7;

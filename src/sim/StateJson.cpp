@@ -13,6 +13,7 @@ constexpr TStateSection kSections[] = {
     WriteShotState,   // "Shots"
     WriteMonsterState, // "Monsters"
     WriteMenuState,   // FocusIndex, VisiblePages, EnteredCode, DriftDirection
+    WriteScoreState,  // HighScoreTable, NameEdit, StatementEdit, EnteredName, EnteredStatement
     WriteWorldState,  // "TileGrid" with --grid
 };
 } // namespace

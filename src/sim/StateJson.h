@@ -24,4 +24,5 @@ void WriteItemState(TKeshForm& form, TJsonWriter& json, const TStateOptions& opt
 void WriteShotState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteMonsterState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteMenuState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
+void WriteScoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);
 void WriteWorldState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options);

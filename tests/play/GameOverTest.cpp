@@ -45,7 +45,9 @@ TEST(GameOver, TheLastEnergyEndsPlayForFiveHundredFramesThenNameEntry) {
   EXPECT_EQ(h.S.ResumeState, 6);
   EXPECT_EQ(h.S.FinalScore, 4321);
   EXPECT_EQ(h.S.Player, nullptr);
-  EXPECT_EQ(h.form->Keshsprite.Count(), 0);
+  // The stage's sprites are gone; two backdrop creatures walk behind the name entry.
+  ASSERT_EQ(h.form->Keshsprite.Count(), 2);
+  for (const auto& sprite : h.form->Keshsprite.Sprites()) EXPECT_EQ(sprite->Name, "showmonster");
 }
 
 TEST(GameOver, QuittingThroughTheQuestionReachesTheSameScreen) {
