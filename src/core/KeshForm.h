@@ -388,6 +388,8 @@ public:
   // The table screen opened at once: its page with Back focused, no sprites, camera at 0,
   // ScreenTimer 1000, GameState 6.
   void OpenScoreTable();
+  // The score lists' world map, title picture (23 the local table, 24 the online list) and column heads.
+  void DrawScoreListHead(int titleImage);
   // The four drifting lines of one list row (place, name, score, statement) flying to line 0..19.
   void CreateScoreRow(int place, const HighScoreEntry& entry, int line);
   // FinalScore in ScoreFont at the top of the name-entry screen, centred on x 390 by its digits.

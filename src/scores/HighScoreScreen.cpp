@@ -17,6 +17,15 @@ void TKeshForm::CreateScoreRow(int place, const HighScoreEntry& entry, int line)
   CreateDriftingLine(UpperCased(entry.Statement), 408, y);
 }
 
+void TKeshForm::DrawScoreListHead(int titleImage) {
+  Imagelistkarten.Item(1).Draw(0, 0, 0, bmKeep, true, clWhite);
+  Imagelistmenu.Item(titleImage).DrawEx(240, 0, 0, bmAdd, false, clWhite, 1, 1, 0);
+  const TColor head = OmegaColor(255, 255, 255, 205);
+  KeshBMPfont.TextOutEx(40, 100, bmAlphaAdd, "NAME", head, 2, 2);
+  KeshBMPfont.TextOutEx(285, 100, bmAlphaAdd, "SCORE", head, 2, 2);
+  KeshBMPfont.TextOutEx(440, 100, bmAlphaAdd, "STATEMENT", head, 2, 2);
+}
+
 void TKeshForm::OpenScoreTable() {
   ShowPage(ScoreTablePage);
   FocusButton(ScoreTableButtons[0]);
@@ -38,12 +47,7 @@ void TKeshForm::HighScoreScreen() {
   KeshScreen.BeginScene();
   KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
   Keshsprite.Move(1.0f);
-  Imagelistkarten.Item(1).Draw(0, 0, 0, bmKeep, true, clWhite);
-  Imagelistmenu.Item(23).DrawEx(240, 0, 0, bmAdd, false, clWhite, 1, 1, 0);
-  const TColor head = OmegaColor(255, 255, 255, 205);
-  KeshBMPfont.TextOutEx(40, 100, bmAlphaAdd, "NAME", head, 2, 2);
-  KeshBMPfont.TextOutEx(285, 100, bmAlphaAdd, "SCORE", head, 2, 2);
-  KeshBMPfont.TextOutEx(440, 100, bmAlphaAdd, "STATEMENT", head, 2, 2);
+  DrawScoreListHead(23);
 
   // Row i flies in when the timer reads 998 - 2i; a button that already left the table makes none.
   const int i = (998 - S.ScreenTimer) / 2;

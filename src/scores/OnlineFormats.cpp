@@ -2,7 +2,6 @@
 #include "scores/OnlineFormats.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 #include <optional>
 
@@ -89,12 +88,6 @@ std::string UploadEntry(std::string_view name, std::int32_t score, std::string_v
 std::string EncodeEntry(std::string_view entry) {
   std::string out = "255";
   for (const char c : entry) out += std::to_string(255 - static_cast<unsigned char>(c));
-  return out;
-}
-
-std::string UpperCase(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return out;
 }
 

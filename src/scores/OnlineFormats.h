@@ -31,9 +31,6 @@ std::string UploadEntry(std::string_view name, std::int32_t score, std::string_v
 // "255" followed by 255 - c of each byte c, in decimal, without separators.
 std::string EncodeEntry(std::string_view entry);
 
-// The text as the score lists show it.
-std::string UpperCase(std::string_view text);
-
 // A downloaded file's lines joined without their line breaks, at most maxBytes of it.
 std::string JoinLines(std::string_view text, std::size_t maxBytes);
 

@@ -44,26 +44,14 @@ void TKeshForm::OnlineListScreen() {
   KeshScreen.BeginScene();
   KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
   Keshsprite.Move(1.0f);
-  Imagelistkarten.Item(1).Draw(0, 0, 0, bmKeep, true, OmegaColor(255, 255, 255, 255));
-  Imagelistmenu.Item(24).DrawEx(240, 0, 0, bmAdd, false, clWhite, 1, 1, 0);
+  DrawScoreListHead(24);
 
-  const TColor head = OmegaColor(255, 255, 255, 205);
-  KeshBMPfont.TextOutEx(40, 100, bmAlphaAdd, "NAME", head, 2, 2);
-  KeshBMPfont.TextOutEx(285, 100, bmAlphaAdd, "SCORE", head, 2, 2);
-  KeshBMPfont.TextOutEx(440, 100, bmAlphaAdd, "STATEMENT", head, 2, 2);
-
-  // Row i of the page flies in in the (2i + 2)-th frame after the page was opened or turned.
+  // Row i of the page flies in in the (2i + 2)-th frame after the page was opened or turned; a
+  // button that already left the list makes none.
   const int i = (998 - S.ScreenTimer) / 2;
-  if (S.ScreenTimer <= 998 && (998 - S.ScreenTimer) % 2 == 0 && i < 20) {
+  if (S.GameState == 16 && S.ScreenTimer <= 998 && (998 - S.ScreenTimer) % 2 == 0 && i < 20) {
     const std::size_t r = static_cast<std::size_t>(20 * S.PageIndex + i);
-    if (r < OnlineTable.size()) {
-      const HighScoreEntry& row = OnlineTable[r];
-      const float y = static_cast<float>(148 + 16 * i);
-      CreateDriftingLine(ZeroPad(std::to_string(r + 1), 2), 0, y);
-      CreateDriftingLine(UpperCase(row.Name), 40, y);
-      CreateDriftingLine(ZeroPad(std::to_string(row.Score), 6), 308, y);
-      CreateDriftingLine(UpperCase(row.Statement), 408, y);
-    }
+    if (r < OnlineTable.size()) CreateScoreRow(static_cast<int>(r + 1), OnlineTable[r], i);
   }
   KeshBMPfont.TextOutEx(600, 34, bmAlphaAdd, "PAGE " + std::to_string(S.PageIndex + 1) + "/5",
                         OmegaColor(255, 255, 255, 185), 2, 2);

@@ -6,15 +6,6 @@
 namespace {
 const TColor kYellow = OmegaColor(255, 255, 55, 255);
 constexpr const char* kDisconnect = "YOU CAN MINIMIZE KESHVALE AND DISCONNECT NOW.";
-
-// The score's shift left of x = 390 by its number of digits, as on the name-entry screen.
-int ScoreIndent(std::int32_t score) {
-  if (score >= 100000) return 180;
-  if (score >= 10000) return 120;
-  if (score >= 1000) return 60;
-  if (score >= 100) return 30;
-  return 0;
-}
 } // namespace
 
 void TKeshForm::ButtonSendClick() {
@@ -49,6 +40,7 @@ void TKeshForm::SendScoreScreen() {
   KeshScreen.BeginScene();
   KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
   if (Random(150) == 0) SpawnBackdropCreature(Random(4));
+  DrawTorchWall();
   Keshsprite.Move(1.0f);
   SpriteStep();
 
@@ -75,10 +67,9 @@ void TKeshForm::SendScoreScreen() {
   }
 
   KeshBMPfont.TextOutEx(350, 15, bmAlphaAdd, "SCORE:", kYellow, 2, 2);
-  KeshBMPfont.TextOutEx(150, 100, bmAlphaAdd, "NAME: " + UpperCase(EnteredName), kYellow, 1, 1);
-  KeshBMPfont.TextOutEx(150, 130, bmAlphaAdd, "STATEMENT: " + UpperCase(EnteredStatement), kYellow, 1, 1);
-  ScoreFont.TextOutEx(static_cast<float>(390 - ScoreIndent(S.FinalScore)), 50, bmAlphaAdd,
-                      std::to_string(S.FinalScore), OmegaColor(255, 255, 30, 255), 1, 1);
+  KeshBMPfont.TextOutEx(150, 100, bmAlphaAdd, "NAME: " + UpperCased(EnteredName), kYellow, 1, 1);
+  KeshBMPfont.TextOutEx(150, 130, bmAlphaAdd, "STATEMENT: " + UpperCased(EnteredStatement), kYellow, 1, 1);
+  DrawFinalScore();
 
   if (!unanswered) {
     for (const TOmegaButton* b : SentScoreButtons) DrawButtonFrame(*b);
