@@ -148,10 +148,12 @@ ART_PAINTER(PaintSpell) {
 }
 
 ART_PAINTER(PaintFireParticle) {
-  // A flame tongue over its life: a white-hot flick, a full orange tongue, then a dim red wisp.
+  // A flame tongue over its life: a white-hot flick, a full orange tongue, then a dim red wisp. Flames
+  // rise for their whole life, so the tongue burns only over the first third and is gone before the end;
+  // otherwise a torch reads as a jet of fire.
   const double k = pattern / 40.0, cx = width / 2.0;
-  const double size = width * (0.12 + 0.22 * std::sin(std::min(1.0, k * 3) * M_PI / 2)) * (1 - 0.55 * k);
-  const double fade = k < 0.6 ? 1 : 1 - (k - 0.6) / 0.4 * 0.85;
+  const double size = width * (0.12 + 0.22 * std::sin(std::min(1.0, k * 3) * M_PI / 2)) * (1 - 0.7 * k);
+  const double fade = k < 0.3 ? 1 : std::max(0.0, 1 - (k - 0.3) / 0.45);
   const double cy = height * 0.66, sway = 0.25 * Wave(k * 4);
   auto tongue = [&](double s, const TRgb& c, double alpha) {
     cairo_move_to(cr, cx - s * 0.75, cy);
