@@ -397,6 +397,8 @@ public:
   // The credits' wall of tiles; with its two torches, their rising flames and flickering glows.
   void DrawTileWall();
   void DrawTorchWall();
+  // Begins a frame of name entry or score sending: the torch wall, its creatures moved and drawn.
+  void BeginTorchWallScene();
   // The server's answer after a send, or kNoConnection; empty when the send-score screen opens.
   std::string ServerMessage;
   // Click handlers of the score pages.

@@ -27,6 +27,16 @@ void TKeshForm::DrawTorchWall() {
   glow.Draw(static_cast<float>(600 + Random(2)), static_cast<float>(40 + Random(2)), 0, bmKeep, true, glowColor);
 }
 
+void TKeshForm::BeginTorchWallScene() {
+  KeshScreen.ResetViewport();
+  KeshScreen.BeginScene();
+  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
+  if (Random(150) == 0) SpawnBackdropCreature(Random(4));
+  DrawTorchWall();
+  Keshsprite.Move(1.0f);
+  SpriteStep();
+}
+
 void TKeshForm::NameEntryScreen() {
   ShowPage(NameEntryPage);
   if (S.FinalScore < HighScoreTable.back().Score) {
@@ -36,13 +46,7 @@ void TKeshForm::NameEntryScreen() {
   // The OK button takes no focus from the cursor; Enter on the keyboard confirms through it.
   KeshGUI.FocusIndex = NameOkButton->Id();
 
-  KeshScreen.ResetViewport();
-  KeshScreen.BeginScene();
-  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
-  if (Random(150) == 0) SpawnBackdropCreature(Random(4));
-  DrawTorchWall();
-  Keshsprite.Move(1.0f);
-  SpriteStep();
+  BeginTorchWallScene();
 
   KeshBMPfont.TextOutEx(350, 15, bmAlphaAdd, "SCORE:", kYellow, 2, 2);
   KeshBMPfont.TextOutEx(144, 120, bmAlphaAdd, "PLEASE ENTER YOUR NAME", kYellow, 2, 2);

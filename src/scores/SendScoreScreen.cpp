@@ -36,13 +36,7 @@ void TKeshForm::SendScoreScreen() {
     KeshGUI.FocusIndex = next->Id();
   }
 
-  KeshScreen.ResetViewport();
-  KeshScreen.BeginScene();
-  KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
-  if (Random(150) == 0) SpawnBackdropCreature(Random(4));
-  DrawTorchWall();
-  Keshsprite.Move(1.0f);
-  SpriteStep();
+  BeginTorchWallScene();
 
   const bool unanswered = ServerMessage.empty() || ServerMessage.find("NO CONNECTION") != std::string::npos;
   if (unanswered) {
