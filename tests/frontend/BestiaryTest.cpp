@@ -1,6 +1,11 @@
 // The bestiary: its two pages of monsters, the animation step, focus and page turns by keys, and its timer.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <span>
+#include <string>
+#include <tuple>
+
 #include "ExtrasRig.h"
 #include "world/StageFixture.h"
 
@@ -27,31 +32,70 @@ TEST(Bestiary, OpensOnPageZeroWithBackFocusedAndTwoCreatures) {
   EXPECT_EQ(r.Focused(), r.form->BrowseButtons[1]->Id());
 }
 
-TEST(Bestiary, EachPageShowsItsMonstersLines) {
-  struct TCase {
-    int page;
-    float x, y;
-    const char *name, *energy, *score;
-  };
-  const TCase cases[] = {
-      {0, 150, 10, "GOBLIN", "ENERGY: 1", "SCORE: 50"},
-      {0, 150, 210, "GHOST", "INVIOLABLE", "NO SCORE"},
-      {0, 150, 410, "LITTLE SPIDER", "INVIOLABLE", "SCORE: 50"},
-      {0, 550, 310, "LARGE SPIDER", "INVIOLABLE", "SCORE: 100"},
-      {0, 550, 410, "MUMMY", "ENEGY: 1", "SCORE: 50"},
-      {1, 150, 310, "SKELETOR", "INVIOLABLE", "NO SCORE"},
-      {1, 150, 410, "SCARAB", "ENERGY: 2", "SCORE: 200"},
-      {1, 550, 310, "KILLERBEE", "ENERGY: 1", "SCORE: 150"},
-      {1, 550, 410, "ANT", "ENERGY: 1", "SCORE: 100"},
-  };
-  for (const TCase& c : cases) {
+namespace {
+// One monster of the screen as it is drawn: its picture (with BrowseAnim 0), its shadow and its three lines.
+struct TEntryCase {
+  int image;
+  float x, y;
+  bool shadow;
+  float shadowX, shadowY;
+  float textY;
+  const char *name, *energy, *score;
+};
+const TEntryCase kPage0[] = {
+    {1, 50, 4, true, 58, 0, 10, "GOBLIN", "ENERGY: 1", "SCORE: 50"},
+    {2, 50, 100, true, 58, 96, 110, "WEREBEAR", "ENERGY: 2", "SCORE: 100"},
+    {55, 50, 200, false, 0, 0, 210, "GHOST", "INVIOLABLE", "NO SCORE"},
+    {7, 50, 280, true, 58, 276, 310, "RAT", "INVIOLABLE", "NO SCORE"},
+    {9, 50, 420, true, 50, 416, 410, "LITTLE SPIDER", "INVIOLABLE", "SCORE: 50"},
+    {62, 450, 4, true, 458, 0, 10, "LARGE SCORPION", "ENERGY: 4", "SCORE: 300"},
+    {63, 450, 100, true, 458, 96, 110, "SMALL SCORPION", "ENERGY: 2", "SCORE: 100"},
+    {23, 450, 200, true, 458, 196, 210, "MADBAT", "ENERGY: 1", "SCORE: 50"},
+    {28, 450, 300, true, 458, 296, 310, "LARGE SPIDER", "INVIOLABLE", "SCORE: 100"},
+    {29, 450, 400, true, 458, 396, 410, "MUMMY", "ENEGY: 1", "SCORE: 50"},
+};
+const TEntryCase kPage1[] = {
+    {32, 50, 4, true, 58, 0, 10, "SCAPHOGNATHUS", "ENERGY: 3", "SCORE: 250"},
+    {34, 50, 100, true, 58, 96, 110, "WORMY", "ENERGY: 2", "SCORE: 100"},
+    {36, 50, 200, true, 58, 196, 210, "STONEY", "ENERGY: 4", "SCORE: 300"},
+    {38, 20, 280, true, 28, 276, 310, "SKELETOR", "INVIOLABLE", "NO SCORE"},
+    {66, 50, 380, true, 58, 376, 410, "SCARAB", "ENERGY: 2", "SCORE: 200"},
+    {48, 450, 4, true, 458, 0, 10, "LARGE FROG", "ENERGY: 2", "SCORE: 100"},
+    {50, 450, 100, true, 458, 96, 110, "SMALL FROG", "ENERGY: 1", "SCORE: 50"},
+    {52, 450, 200, true, 458, 196, 210, "WIZARD", "ENERGY: 2", "SCORE: 250"},
+    {58, 450, 300, true, 458, 296, 310, "KILLERBEE", "ENERGY: 1", "SCORE: 150"},
+    {59, 450, 400, true, 458, 396, 410, "ANT", "ENERGY: 1", "SCORE: 100"},
+};
+} // namespace
+
+// The screen's own texts: where they differ from the figures of play (the killerbee's energy, the
+// little spider that shots do wear down), the screen's wording stands.
+TEST(Bestiary, EveryEntryShowsItsPictureShadowAndLines) {
+  for (int page : {0, 1}) {
     TExtrasRig r;
     Bestiary(r);
-    r.S.PageIndex = c.page;
+    r.S.PageIndex = page;
+    r.S.BrowseAnim = 0;
+    r.S.FrameCounter = 0; // no animation step on the next frame
     r.Tick();
-    EXPECT_TRUE(r.DrewText(c.name, c.x, c.y)) << c.name;
-    EXPECT_TRUE(r.DrewText(c.energy, c.x, c.y + 20)) << c.name;
-    EXPECT_TRUE(r.DrewText(c.score, c.x, c.y + 40)) << c.name;
+    for (const TEntryCase& c : page == 0 ? std::span<const TEntryCase>(kPage0) : std::span<const TEntryCase>(kPage1)) {
+      SCOPED_TRACE(c.name);
+      // Backdrop creatures may wear the same pictures: only the draws at the entry's places count.
+      const TDrawCall *picture = nullptr, *shadow = nullptr;
+      for (const TDrawCall& d : kesh_test::DrawsOf(r.LastFrame(), "Imagelistmonster", c.image)) {
+        if (d.x == c.x && d.y == c.y && d.color == clWhite) picture = &d;
+        if (d.color == OmegaColor(0, 0, 0, 110) && (!c.shadow || (d.x == c.shadowX && d.y == c.shadowY))) shadow = &d;
+      }
+      ASSERT_NE(picture, nullptr);
+      EXPECT_EQ(shadow != nullptr, c.shadow);
+      if (shadow) {
+        EXPECT_EQ(shadow->pattern, picture->pattern);
+      }
+      const float textX = c.x < 400 ? 150 : 550;
+      EXPECT_TRUE(r.DrewText(c.name, textX, c.textY));
+      EXPECT_TRUE(r.DrewText(c.energy, textX, c.textY + 20));
+      EXPECT_TRUE(r.DrewText(c.score, textX, c.textY + 40));
+    }
   }
 }
 
@@ -127,18 +171,34 @@ TEST(Bestiary, FireOnNextTurnsThePageAndClearsItsFloatingScores) {
   EXPECT_EQ(r.S.PageIndex, 0) << "next on page 1 shows page 0";
 }
 
-TEST(Bestiary, FloatingScoresRiseFromTheirMonsters) {
-  TExtrasRig r;
-  Bestiary(r);
-  for (int i = 0; i < 400 && r.TextSprites().empty(); ++i) {
-    r.S.ScreenTimer = 2000;
-    r.Tick();
+TEST(Bestiary, FloatingScoresRiseFromTheirMonstersAndNeverFromTheUnscored) {
+  using TPopup = std::tuple<std::string, float, float>; // text and starting point
+  const std::set<TPopup> expected[2] = {
+      {{"50", 80, 40}, {"100", 60, 140}, {"50", 60, 460}, {"300", 470, 40}, {"100", 470, 140}, {"50", 480, 240},
+       {"100", 470, 320}, {"50", 470, 440}},
+      {{"250", 60, 40}, {"100", 80, 140}, {"300", 80, 240}, {"200", 80, 440}, {"100", 470, 40}, {"50", 480, 140},
+       {"250", 470, 240}, {"150", 470, 340}, {"100", 470, 440}},
+  };
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    TExtrasRig r;
+    Bestiary(r);
+    r.S.PageIndex = page;
+    std::set<TPopup> seen;
+    // One in 500 per monster and frame: every one of them rises well within these frames.
+    for (int i = 0; i < 5000; ++i) {
+      r.S.ScreenTimer = 2000;
+      r.Tick();
+      for (const TText* t : r.TextSprites()) {
+        if (t->Age != 0) continue; // made this frame, not moved yet
+        seen.insert({t->Text, t->X, t->Y});
+        EXPECT_EQ(t->Mode, TText::Popup);
+        EXPECT_FLOAT_EQ(t->SpeedX, 0);
+        EXPECT_FLOAT_EQ(t->SpeedY, -1);
+      }
+    }
+    EXPECT_EQ(seen, expected[page]);
   }
-  ASSERT_FALSE(r.TextSprites().empty()) << "one in 500 per monster and frame";
-  const TText& t = *r.TextSprites()[0];
-  EXPECT_EQ(t.Mode, TText::Popup);
-  EXPECT_NE(std::string("50 100 300").find(t.Text), std::string::npos) << t.Text;
-  EXPECT_FLOAT_EQ(t.SpeedY, -1);
 }
 
 TEST(Bestiary, LeftAloneItReturnsToTheMainMenuWithoutTheFade) {

@@ -1,6 +1,13 @@
 // The item guide: its four pages, the animation step, page turns and its timer.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "ExtrasRig.h"
 #include "world/StageFixture.h"
 
@@ -28,35 +35,93 @@ TEST(ItemGuide, OpensOnPageZeroWithBackFocused) {
   EXPECT_TRUE(kesh_test::DrawsOf(r.LastFrame(), "Imagelistwall", 7).empty()) << "no torches here";
 }
 
+namespace {
+struct TItemCase {
+  int page;
+  int image, pattern;
+  float x, y, textY;
+  const char *name, *line;
+};
+const TItemCase kItems[] = {
+    {0, 4, 0, 50, -6, 40, "TREASURE", "SCORE: 500"},
+    {0, 4, 1, 50, 90, 140, "TREASURE", "SCORE: 100"},
+    {0, 4, 2, 50, 190, 240, "TREASURE", "SCORE: 200"},
+    {0, 4, 3, 50, 290, 340, "TREASURE", "SCORE: 100"},
+    {0, 4, 4, 50, 390, 440, "TREASURE", "SCORE: 50"},
+    {0, 4, 5, 450, -6, 40, "TREASURE", "SCORE: 50"},
+    {0, 4, 6, 450, 90, 140, "TREASURE", "SCORE: 100"},
+    {0, 4, 7, 450, 190, 240, "TREASURE", "SCORE: 300"},
+    {0, 4, 8, 450, 290, 340, "HEART", "ENERGY: +1"},
+    {0, 5, 0, 450, 390, 440, "ORANGE DRINK", "INVIOLABLE 10 SEC"},
+    {1, 5, 1, 50, -6, 40, "RED DRINK", "SUPERBONUS 10 SEC"},
+    {1, 5, 2, 50, 90, 140, "YELLOW DRINK", "DESTRUCTIVE 10 SEC"},
+    {1, 5, 3, 50, 190, 240, "GREEN DRINK", "FREEZ EM 10 SEC"},
+    {1, 5, 4, 50, 290, 340, "MONEYSACK", "SCORE: 250"},
+    {1, 5, 5, 50, 390, 440, "MONEYSACK", "SCORE: 250"},
+    {1, 5, 6, 450, -6, 40, "MAP", "MAP 10 SEC"},
+    {1, 5, 7, 450, 70, 120, "BULLETS", "BULLETS: 6"},
+    {1, 5, 8, 450, 150, 200, "ROCKET", "ROCKET: 1"},
+    {1, 6, 0, 450, 230, 280, "SILVER KEY", "OPENS DOORS"},
+    {1, 6, 1, 450, 310, 360, "GOLDEN KEY", "OPENS DOORS"},
+    {1, 6, 2, 450, 390, 440, "MONEY-POT", "SCORE: 500"},
+};
+} // namespace
+
 TEST(ItemGuide, TheItemPagesShowPictureNameAndWhatItDoes) {
-  struct TCase {
-    int page;
-    int image, pattern;
-    float x, y, textX, textY;
-    const char *name, *line;
-  };
-  const TCase cases[] = {
-      {0, 4, 0, 50, -6, 150, 40, "TREASURE", "SCORE: 500"},
-      {0, 4, 7, 450, 190, 550, 240, "TREASURE", "SCORE: 300"},
-      {0, 4, 8, 450, 290, 550, 340, "HEART", "ENERGY: +1"},
-      {1, 5, 3, 50, 190, 150, 240, "GREEN DRINK", "FREEZ EM 10 SEC"},
-      {1, 5, 5, 50, 390, 150, 440, "MONEYSACK", "SCORE: 250"},
-      {1, 5, 8, 450, 150, 550, 200, "ROCKET", "ROCKET: 1"},
-      {1, 6, 2, 450, 390, 550, 440, "MONEY-POT", "SCORE: 500"},
-  };
-  for (const TCase& c : cases) {
+  for (int page : {0, 1}) {
     TExtrasRig r;
-    Guide(r, c.page);
-    EXPECT_TRUE(r.DrewText(c.name, c.textX, c.textY)) << c.name;
-    EXPECT_TRUE(r.DrewText(c.line, c.textX, c.textY + 20)) << c.line;
-    bool picture = false, shadow = false;
-    for (const TDrawCall& d : kesh_test::DrawsOf(r.LastFrame(), "Imagelistmonster", c.image)) {
-      if (d.pattern != c.pattern) continue;
-      picture |= d.x == c.x && d.y == c.y && d.color == clWhite;
-      shadow |= d.x == c.x + 8 && d.y == c.y - 4 && d.color == OmegaColor(0, 0, 0, 110);
+    Guide(r, page);
+    for (const TItemCase& c : kItems) {
+      if (c.page != page) continue;
+      SCOPED_TRACE(std::string(c.name) + " " + c.line + " " + std::to_string(c.pattern));
+      const float textX = c.x < 400 ? 150 : 550;
+      EXPECT_TRUE(r.DrewText(c.name, textX, c.textY));
+      EXPECT_TRUE(r.DrewText(c.line, textX, c.textY + 20));
+      bool picture = false, shadow = false;
+      for (const TDrawCall& d : kesh_test::DrawsOf(r.LastFrame(), "Imagelistmonster", c.image)) {
+        if (d.pattern != c.pattern) continue;
+        picture |= d.x == c.x && d.y == c.y && d.color == clWhite;
+        shadow |= d.x == c.x + 8 && d.y == c.y - 4 && d.color == OmegaColor(0, 0, 0, 110);
+      }
+      EXPECT_TRUE(picture);
+      EXPECT_TRUE(shadow);
     }
-    EXPECT_TRUE(picture && shadow) << c.line;
   }
+}
+
+TEST(ItemGuide, FloatingScoresRiseOnlyFromTheScoreItemsAtTheirPlaces) {
+  using TPopup = std::tuple<std::string, float, float>; // text and starting point
+  const std::set<TPopup> expected[2] = {
+      {{"500", 60, 40}, {"100", 60, 140}, {"200", 60, 240}, {"100", 60, 340}, {"50", 80, 440}, {"50", 470, 40},
+       {"100", 450, 140}, {"300", 450, 240}},
+      {{"250", 80, 340}, {"250", 80, 440}, {"500", 480, 440}},
+  };
+  for (int page : {0, 1}) {
+    SCOPED_TRACE(page);
+    TExtrasRig r;
+    Guide(r, page);
+    std::set<TPopup> seen;
+    for (int i = 0; i < 5000; ++i) { // one in 500 per item and frame
+      r.S.ScreenTimer = 4000;
+      r.Tick();
+      for (const TText* t : r.TextSprites())
+        if (t->Age == 0) seen.insert({t->Text, t->X, t->Y}); // made this frame, not moved yet
+    }
+    EXPECT_EQ(seen, expected[page]);
+  }
+}
+
+TEST(ItemGuide, NextOnTheMapPageShowsPageZeroAndATurnTakesTheFloatingScoresAlong) {
+  TExtrasRig r;
+  Guide(r, 3);
+  r.Press(inRight);
+  r.Tick();
+  ASSERT_EQ(r.Focused(), r.form->BrowseButtons[2]->Id());
+  r.form->CreatePopup(1, 60, 40, 0, -1, "500");
+  r.Press(inFire);
+  EXPECT_EQ(r.S.PageIndex, 0);
+  EXPECT_TRUE(r.TextSprites().empty());
+  EXPECT_TRUE(r.DrewText("TREASURE", 150, 40));
 }
 
 TEST(ItemGuide, BrowseAnimStepsEveryThirdFrame) {
@@ -85,6 +150,25 @@ TEST(ItemGuide, PreviousOnPageZeroShowsTheMapPageAndResetsTheTimer) {
   EXPECT_FALSE(r.Texts("THE TOP OF THE STAGE AND THE EXIT IS AT THE BOTTOM.").empty());
 }
 
+TEST(ItemGuide, TheMapPageExplainsTheOverviewMap) {
+  const std::pair<float, const char*> lines[] = {
+      {380, "THIS IS THE OVERVIEW MAP. IN STAGE ONE AND TWO YOU START AT"},
+      {395, "THE TOP OF THE STAGE AND THE EXIT IS AT THE BOTTOM."},
+      {410, "STAGE THREE IS A TREASURE STAGE, YOU HAVE TO OPEN"},
+      {425, "ALL SACROPHAGUS THERE AND FIND THE EXIT ON THE RIGHT SIDE."},
+      {440, "STAGE FOUR AND FIVE HAVE THE EXIT AT THE TOP, STARTING"},
+      {455, "AT THE BOTTOM, AFTER THE 5TH STAGE THE WORLD IS COMPLETE."},
+  };
+  TExtrasRig r;
+  Guide(r, 3);
+  for (const auto& [y, text] : lines) EXPECT_TRUE(r.DrewText(text, 30, y)) << text;
+  const auto map = kesh_test::DrawsOf(r.LastFrame(), "Imagelistkarten", 0);
+  ASSERT_EQ(map.size(), 1u);
+  EXPECT_FLOAT_EQ(map[0].x, 200);
+  EXPECT_FLOAT_EQ(map[0].y, 50);
+  EXPECT_EQ(map[0].color, OmegaColor(255, 255, 255, 155));
+}
+
 TEST(ItemGuide, APageNumberOutsideTheFourDrawsTheMapPage) {
   TExtrasRig r;
   Guide(r, 7);
@@ -101,11 +185,72 @@ TEST(ItemGuide, TheControlsPageShowsTheBarePanelWhateverTheGameHolds) {
   EXPECT_FLOAT_EQ(panel[0].x, 600);
   EXPECT_TRUE(kesh_test::DrawsOf(r.LastFrame(), "ImageListInterface", 2).empty()) << "no hearts";
   EXPECT_TRUE(kesh_test::DrawsOf(r.LastFrame(), "ImageListInterface", 1).empty()) << "no bullets";
-  const auto energy = r.Texts("YOUR ENERGY.");
-  ASSERT_EQ(energy.size(), 1u);
-  EXPECT_EQ(energy[0].blend, bmAlphaAdd);
-  EXPECT_TRUE(r.DrewText("YOUR COMPASS.", 600, 490));
-  EXPECT_TRUE(r.DrewText("WITH THE BAZZOKA.", 100, 480));
+  const auto compass = kesh_test::DrawsOf(r.LastFrame(), "ImageListInterface", 3);
+  ASSERT_EQ(compass.size(), 1u);
+  EXPECT_FLOAT_EQ(compass[0].x, 610);
+  EXPECT_FLOAT_EQ(compass[0].y, 500);
+  const struct {
+    float x, y;
+    const char* text;
+  } labels[] = {{630, 160, "YOUR ENERGY."}, {630, 310, "BULLETS"},      {630, 360, "ROCKETS"},
+                {630, 430, "YOUR SCORE."},  {600, 490, "YOUR COMPASS."}};
+  for (const auto& label : labels) {
+    const auto drawn = r.Texts(label.text);
+    ASSERT_EQ(drawn.size(), 1u) << label.text;
+    EXPECT_FLOAT_EQ(drawn[0].x, label.x) << label.text;
+    EXPECT_FLOAT_EQ(drawn[0].y, label.y) << label.text;
+    EXPECT_EQ(drawn[0].blend, bmAlphaAdd) << label.text;
+  }
+}
+
+TEST(ItemGuide, TheControlsPageTellsHowToPlay) {
+  const std::pair<float, const char*> lines[] = {
+      {50, "THIS IS WHERE YOU BEGIN. AFTER YOU STARTED"},
+      {65, "A LEVEL, YOU HAVE TO FIND YOUR WAY THROUGH"},
+      {80, "THE LABYRINTH AND REACH THE EXIT."},
+      {95, "THERE MAY BE TREASURES AND ITEMS TO FIND"},
+      {110, "ON YOUR WAY, AND OF COURSE THERE WILL BE"},
+      {125, "MONSTERS AND TRAPS."},
+      {150, "THIS IS THE EXIT. FIND IT TO COMPLETE"},
+      {165, "THE LEVEL. TO ENTER THE EXIT OR OTHER"},
+      {180, "DOORS YOU HAVE TO MOVE UP, THEN YOUR DOC"},
+      {195, "WILL WALK RIGHT INTO THE DOOR. SOME"},
+      {210, "DOORS REQUIRE A KEY TO ENTER THEM."},
+      {250, "USE UP TO CLIMB UP A ROPE, OR JUMP."},
+      {265, "USE UP ALSO TO OPEN DOORS AND PRESS"},
+      {280, "SWITCHES."},
+      {310, "USE DOWN TO CLIMB DOWN A ROPE, OR"},
+      {325, "TO DUCK."},
+      {360, "USE LEFT TO WALK TO THE LEFT OR TO"},
+      {375, "CLIMB ON THE LEFT SIDE OF THE ROPE."},
+      {410, "USE RIGHT TO WALK TO THE RIGHT OR TO"},
+      {425, "CLIMB ON THE RIGHT SIDE OF THE ROPE."},
+      {450, "USE FIRE1 TO SHOOT BULLETS WITH THE"},
+      {465, "RIFLE AND USE FIRE2 TO SHOOT ROCKETS"},
+      {480, "WITH THE BAZZOKA."},
+  };
+  TExtrasRig r;
+  Guide(r, 2);
+  for (const auto& [y, text] : lines) EXPECT_TRUE(r.DrewText(text, 100, y)) << text;
+
+  // The start door and the exit door, each a doorway with its gate leaf and then its frame.
+  struct TWallDraw {
+    int image, pattern;
+    float y;
+  };
+  std::vector<TWallDraw> wall;
+  for (const TDrawCall& d : kesh_test::DrawsOf(r.LastFrame(), "Imagelistwall")) {
+    if (d.image == 0) continue; // the wall behind
+    EXPECT_FLOAT_EQ(d.x, 10);
+    wall.push_back({d.image, d.image == 17 ? -1 : d.pattern, d.y});
+  }
+  const TWallDraw order[] = {{1, 5, 50}, {17, -1, 50}, {1, 5, 150}, {17, -1, 150}, {1, 3, 50}, {1, 4, 150}};
+  ASSERT_EQ(wall.size(), std::size(order));
+  for (std::size_t i = 0; i < wall.size(); ++i) {
+    EXPECT_EQ(wall[i].image, order[i].image) << i;
+    EXPECT_EQ(wall[i].pattern, order[i].pattern) << i;
+    EXPECT_FLOAT_EQ(wall[i].y, order[i].y) << i;
+  }
 }
 
 TEST(ItemGuide, TheDoorsOfTheControlsPageOpenOverFortyFrames) {
