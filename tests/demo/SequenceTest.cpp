@@ -2,7 +2,10 @@
 // logo after the intro, and the hand-over to the menu, the next stage or the completion screen.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "SequenceRig.h"
 
@@ -154,6 +157,49 @@ TEST(Sequence, TheFiguresWalkInTalkAndWalkOffTheWayTheyCame) {
   EXPECT_EQ(companion.x, 500 + 124);
   EXPECT_FALSE(man.mirrorX) << "he turned left";
   EXPECT_TRUE(companion.mirrorX) << "she turned right";
+}
+
+TEST(Sequence, ThePicturesChangeOnlyAtTheScriptedFramesOfEachKind) {
+  struct TChange {
+    int frame, companion, man;
+  };
+  // Each kind's script; where two changes share a frame the later one stands.
+  const std::vector<TChange> kScripts[] = {
+      {{1, 2, 0},     {301, 0, 2},   {440, 3, 2},   {485, 1, 2},   {660, 3, 2},   {685, 0, 2},
+       {770, 3, 2},   {810, 3, 13},  {880, 3, 2},   {935, 0, 2},   {1200, 4, 2},  {1225, 3, 13},
+       {1310, 3, 2},  {1330, 5, 2},  {1380, 2, 0},  {1380, 2, 0}},
+      {{1, 2, 0},     {301, 0, 2},   {430, 3, 2},   {460, 0, 2},   {540, 3, 2},   {605, 1, 2},
+       {800, 3, 2},   {880, 0, 2},   {920, 3, 2},   {1015, 3, 13}, {1070, 4, 2},  {1095, 3, 13},
+       {1208, 3, 2},  {1235, 0, 2},  {1600, 3, 2},  {1640, 0, 2},  {1750, 3, 2},  {1820, 3, 13},
+       {1890, 3, 2},  {2000, 1, 2},  {2200, 5, 2},  {2200, 2, 0}},
+      {{1, 2, 0},     {301, 0, 2},   {435, 3, 2},   {490, 1, 2},   {535, 3, 2},   {600, 3, 13},
+       {660, 3, 2},   {720, 1, 2},   {880, 3, 2},   {940, 3, 13},  {1060, 4, 2},  {1140, 1, 2},
+       {1310, 3, 2},  {1330, 5, 2},  {1380, 2, 0},  {1380, 2, 0}},
+      {{1, 2, 0},     {301, 0, 2},   {435, 3, 2},   {490, 1, 2},   {580, 3, 2},   {625, 0, 2},
+       {735, 3, 2},   {810, 3, 13},  {860, 3, 2},   {965, 1, 2},   {1165, 4, 2},  {1230, 3, 13},
+       {1280, 3, 2},  {1425, 1, 2},  {1620, 0, 2},  {1790, 3, 2},  {1870, 3, 13}, {1925, 5, 2},
+       {1980, 2, 0}},
+  };
+  constexpr int kStrip = 16;
+  for (int kind = 0; kind < 4; ++kind) {
+    SCOPED_TRACE("kind " + std::to_string(kind));
+    std::map<int, std::pair<int, int>> at; // frame -> (companion, man)
+    for (const TChange& c : kScripts[kind]) at[c.frame] = {c.companion, c.man};
+    TSequenceRig rig;
+    rig.StartSequence(kind, 27);
+    std::pair<int, int> shown{2, 0}; // the walking pair they enter with
+    for (int t = 1; rig.S.GameState == 24; ++t) {
+      rig.Tick();
+      if (rig.S.GameState != 24) break; // the last frame's figures are gone
+      std::pair<int, int> drawn{-1, -1};
+      for (const TDrawCall& d : rig.form->KeshScreen.LastFrame().calls) {
+        if (d.list == rig.form->ImagelistDemo.Name() && d.image != kStrip) drawn.first = d.image;
+        if (d.list == rig.form->ImageListMan.Name()) drawn.second = d.image;
+      }
+      if (at.count(t)) shown = at[t];
+      ASSERT_EQ(drawn, shown) << "frame " << t;
+    }
+  }
 }
 
 TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsToFiveAtTheLastFrame) {

@@ -35,7 +35,12 @@ TEST(Completion, CongratulatesUnderTheTitleWithTheContinueButton) {
   EXPECT_TRUE(r.DrewText("YOU ARE A GREAT KESHVALE AND ADVENTURER.", 40, 210));
   const auto title = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmenu", 7);
   ASSERT_EQ(title.size(), 2u);
+  EXPECT_FLOAT_EQ(title[0].x, 248) << "its shadow first";
+  EXPECT_FLOAT_EQ(title[0].y, 16);
+  EXPECT_EQ(title[0].color, OmegaColor(0, 0, 0, 110));
   EXPECT_FLOAT_EQ(title[1].x, 240);
+  EXPECT_FLOAT_EQ(title[1].y, 20);
+  EXPECT_EQ(title[1].pattern, 0);
   EXPECT_EQ(title[1].color, OmegaColor(255, 255, 255, 155));
   const auto frame = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmenu", 8);
   ASSERT_EQ(frame.size(), 2u);

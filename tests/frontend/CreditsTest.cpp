@@ -1,9 +1,12 @@
 // The credits: lines rising on their timeline, the logo's path, and the ways back to the main menu.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "ExtrasRig.h"
+#include "creatures/Particle.h"
 #include "world/StageFixture.h"
 
 using extras_test::TExtrasRig;
@@ -143,7 +146,37 @@ TEST(Credits, TheWallTorchesAndFlamesAreDrawn) {
   ASSERT_EQ(torches.size(), 2u);
   EXPECT_FLOAT_EQ(torches[0].x, 80);
   EXPECT_FLOAT_EQ(torches[1].x, 640);
-  EXPECT_EQ(r.Named("particle"), 2) << "one flame from each torch";
-  EXPECT_EQ(kesh_test::DrawsOf(r.LastFrame(), "Imagelistwall", 9).size(), 2u) << "the glows";
-  EXPECT_EQ(kesh_test::DrawsOf(r.LastFrame(), "ImageListInterface", 6).size(), 1u) << "the plaque";
+  // One flame from each torch, rising from just above it; it has moved once by the end of the frame.
+  std::vector<const TParticle*> flames;
+  for (const auto& s : r.form->Keshsprite.Sprites())
+    if (const auto* p = dynamic_cast<const TParticle*>(s.get())) flames.push_back(p);
+  ASSERT_EQ(flames.size(), 2u);
+  for (const TParticle* flame : flames) {
+    EXPECT_EQ(flame->Kind, 3);
+    EXPECT_EQ(flame->Life, 40);
+    EXPECT_FLOAT_EQ(flame->SpeedY, -1);
+    EXPECT_FLOAT_EQ(flame->SpeedX, 0);
+    EXPECT_FLOAT_EQ(flame->PhaseStep, 0.3f);
+    EXPECT_NEAR(flame->Y, 107 - 1, 1) << "spread by a pixel, then one frame up";
+  }
+  EXPECT_NEAR(std::min(flames[0]->X, flames[1]->X), 98, 1);
+  EXPECT_NEAR(std::max(flames[0]->X, flames[1]->X), 658, 1);
+  r.Tick();
+  EXPECT_EQ(r.Named("particle"), 2) << "the next comes twelve frames later";
+
+  // The glows flicker by a pixel about (40, 40) and (600, 40).
+  const auto glows = kesh_test::DrawsOf(r.LastFrame(), "Imagelistwall", 9);
+  ASSERT_EQ(glows.size(), 2u);
+  for (std::size_t i = 0; i < 2; ++i) {
+    EXPECT_GE(glows[i].x, i == 0 ? 40 : 600);
+    EXPECT_LE(glows[i].x, i == 0 ? 41 : 601);
+    EXPECT_GE(glows[i].y, 40);
+    EXPECT_LE(glows[i].y, 41);
+    EXPECT_EQ(glows[i].color, OmegaColor(255, 255, 255, 30));
+    EXPECT_TRUE(glows[i].additive);
+  }
+  const auto plaque = kesh_test::DrawsOf(r.LastFrame(), "ImageListInterface", 6);
+  ASSERT_EQ(plaque.size(), 1u);
+  EXPECT_FLOAT_EQ(plaque[0].x, 250);
+  EXPECT_FLOAT_EQ(plaque[0].y, 0);
 }
