@@ -171,6 +171,18 @@ TEST(Bestiary, FireOnNextTurnsThePageAndClearsItsFloatingScores) {
   EXPECT_EQ(r.S.PageIndex, 0) << "next on page 1 shows page 0";
 }
 
+TEST(Bestiary, PreviousOnPageZeroShowsPageOne) {
+  TExtrasRig r;
+  Bestiary(r);
+  r.Press(inLeft);
+  r.Tick();
+  ASSERT_EQ(r.Focused(), r.form->BrowseButtons[0]->Id());
+  r.Press(inFire);
+  EXPECT_EQ(r.S.PageIndex, 1);
+  EXPECT_EQ(r.S.ScreenTimer, 2000);
+  EXPECT_TRUE(r.DrewText("SCAPHOGNATHUS", 150, 10));
+}
+
 TEST(Bestiary, FloatingScoresRiseFromTheirMonstersAndNeverFromTheUnscored) {
   using TPopup = std::tuple<std::string, float, float>; // text and starting point
   const std::set<TPopup> expected[2] = {
