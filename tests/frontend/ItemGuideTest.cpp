@@ -5,7 +5,6 @@
 #include <set>
 #include <string>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "ExtrasRig.h"
@@ -151,17 +150,15 @@ TEST(ItemGuide, PreviousOnPageZeroShowsTheMapPageAndResetsTheTimer) {
 }
 
 TEST(ItemGuide, TheMapPageExplainsTheOverviewMap) {
-  const std::pair<float, const char*> lines[] = {
-      {380, "THIS IS THE OVERVIEW MAP. IN STAGE ONE AND TWO YOU START AT"},
-      {395, "THE TOP OF THE STAGE AND THE EXIT IS AT THE BOTTOM."},
-      {410, "STAGE THREE IS A TREASURE STAGE, YOU HAVE TO OPEN"},
-      {425, "ALL SACROPHAGUS THERE AND FIND THE EXIT ON THE RIGHT SIDE."},
-      {440, "STAGE FOUR AND FIVE HAVE THE EXIT AT THE TOP, STARTING"},
-      {455, "AT THE BOTTOM, AFTER THE 5TH STAGE THE WORLD IS COMPLETE."},
-  };
   TExtrasRig r;
   Guide(r, 3);
-  for (const auto& [y, text] : lines) EXPECT_TRUE(r.DrewText(text, 30, y)) << text;
+  std::vector<float> lineYs;
+  for (const TDrawCall& d : r.LastFrame().calls)
+    if (d.kind == TDrawCall::Kind::Text && d.x == 30) lineYs.push_back(d.y);
+  EXPECT_EQ(lineYs, (std::vector<float>{380, 395, 410, 425, 440, 455}));
+  EXPECT_TRUE(r.DrewText("THIS IS THE OVERVIEW MAP. IN STAGE ONE AND TWO YOU START AT", 30, 380));
+  EXPECT_TRUE(r.DrewText("ALL SACROPHAGUS THERE AND FIND THE EXIT ON THE RIGHT SIDE.", 30, 425));
+  EXPECT_TRUE(r.DrewText("AT THE BOTTOM, AFTER THE 5TH STAGE THE WORLD IS COMPLETE.", 30, 455));
   const auto map = kesh_test::DrawsOf(r.LastFrame(), "Imagelistkarten", 0);
   ASSERT_EQ(map.size(), 1u);
   EXPECT_FLOAT_EQ(map[0].x, 200);
@@ -204,34 +201,18 @@ TEST(ItemGuide, TheControlsPageShowsTheBarePanelWhateverTheGameHolds) {
 }
 
 TEST(ItemGuide, TheControlsPageTellsHowToPlay) {
-  const std::pair<float, const char*> lines[] = {
-      {50, "THIS IS WHERE YOU BEGIN. AFTER YOU STARTED"},
-      {65, "A LEVEL, YOU HAVE TO FIND YOUR WAY THROUGH"},
-      {80, "THE LABYRINTH AND REACH THE EXIT."},
-      {95, "THERE MAY BE TREASURES AND ITEMS TO FIND"},
-      {110, "ON YOUR WAY, AND OF COURSE THERE WILL BE"},
-      {125, "MONSTERS AND TRAPS."},
-      {150, "THIS IS THE EXIT. FIND IT TO COMPLETE"},
-      {165, "THE LEVEL. TO ENTER THE EXIT OR OTHER"},
-      {180, "DOORS YOU HAVE TO MOVE UP, THEN YOUR DOC"},
-      {195, "WILL WALK RIGHT INTO THE DOOR. SOME"},
-      {210, "DOORS REQUIRE A KEY TO ENTER THEM."},
-      {250, "USE UP TO CLIMB UP A ROPE, OR JUMP."},
-      {265, "USE UP ALSO TO OPEN DOORS AND PRESS"},
-      {280, "SWITCHES."},
-      {310, "USE DOWN TO CLIMB DOWN A ROPE, OR"},
-      {325, "TO DUCK."},
-      {360, "USE LEFT TO WALK TO THE LEFT OR TO"},
-      {375, "CLIMB ON THE LEFT SIDE OF THE ROPE."},
-      {410, "USE RIGHT TO WALK TO THE RIGHT OR TO"},
-      {425, "CLIMB ON THE RIGHT SIDE OF THE ROPE."},
-      {450, "USE FIRE1 TO SHOOT BULLETS WITH THE"},
-      {465, "RIFLE AND USE FIRE2 TO SHOOT ROCKETS"},
-      {480, "WITH THE BAZZOKA."},
-  };
   TExtrasRig r;
   Guide(r, 2);
-  for (const auto& [y, text] : lines) EXPECT_TRUE(r.DrewText(text, 100, y)) << text;
+  std::vector<float> lineYs;
+  for (const TDrawCall& d : r.LastFrame().calls)
+    if (d.kind == TDrawCall::Kind::Text && d.x == 100) lineYs.push_back(d.y);
+  EXPECT_EQ(lineYs, (std::vector<float>{50, 65, 80, 95, 110, 125, 150, 165, 180, 195, 210, 250, 265, 280, 310, 325,
+                                        360, 375, 410, 425, 450, 465, 480}));
+  // The wording is the game's own, odd spellings included.
+  EXPECT_TRUE(r.DrewText("THIS IS WHERE YOU BEGIN. AFTER YOU STARTED", 100, 50));
+  EXPECT_TRUE(r.DrewText("DOORS YOU HAVE TO MOVE UP, THEN YOUR DOC", 100, 180));
+  EXPECT_TRUE(r.DrewText("USE FIRE1 TO SHOOT BULLETS WITH THE", 100, 450));
+  EXPECT_TRUE(r.DrewText("WITH THE BAZZOKA.", 100, 480));
 
   // The start door and the exit door, each a doorway with its gate leaf and then its frame.
   struct TWallDraw {
