@@ -136,6 +136,52 @@ TEST(MonsterBehaviour, AMummySurvivesAShortFallAndDiesUnpaidOfALongOne) {
   }
 }
 
+TEST(MonsterBehaviour, AGhostChoosesItsWayByTheFramesLotAndNowAndThenTowardThePlayer) {
+  // Cell coordinates: kLast stands for MapMaxX or MapMaxY, kPast for one beyond.
+  constexpr int kLast = -1, kPast = -2;
+  struct TCase {
+    int col, row, dx;    // dx: pixels past the cell corner
+    std::uint8_t start;  // its Direction before the tick
+    int lot, frameRandom;
+    std::uint8_t expected;
+  };
+  // The ghost's serial is 3, so lot 3 is its turn. The player's PosX is 140 and PosY 460: a ghost in column 1
+  // or row 5 lies before him, one in column 2 or row 6 beyond him.
+  const TCase cases[] = {
+      {10, 3, 0, M::dirNone, 0, 128, M::dirRight},   // lot 0: right
+      {kLast, 3, 0, M::dirNone, 0, 128, M::dirLeft}, // ... but left at the last column
+      {10, 3, 0, M::dirNone, 1, 128, M::dirLeft},    // lot 1: left
+      {0, 3, 0, M::dirNone, 1, 128, M::dirRight},    // ... but right at column 0
+      {10, 3, 0, M::dirNone, 2, 128, M::dirDown},    // lot 2: down
+      {10, kLast, 0, M::dirNone, 2, 128, M::dirUp},  // ... but up at the last row
+      {10, 3, 0, M::dirNone, 3, 128, M::dirUp},      // lot 3: up
+      {10, 0, 0, M::dirNone, 3, 128, M::dirDown},    // ... but down at row 0
+      {1, 3, 0, M::dirNone, 1, 4, M::dirRight},      // below 5: across toward the player's PosX
+      {2, 3, 0, M::dirNone, 0, 4, M::dirLeft},
+      {1, 3, 0, M::dirNone, 1, 5, M::dirLeft},       // 5 is no chase
+      {10, 5, 0, M::dirNone, 3, 251, M::dirDown},    // above 250: up or down toward his PosY
+      {10, 6, 0, M::dirNone, 2, 251, M::dirUp},
+      {10, 5, 0, M::dirNone, 3, 250, M::dirUp},      // 250 is no chase
+      {10, 3, 0, M::dirRight, 1, 128, M::dirRight},  // passing a corner off its turn: on it goes
+      {10, 3, 0, M::dirRight, 3, 128, M::dirUp},     // on its turn it chooses anew
+      {10, 3, 2, M::dirRight, 3, 128, M::dirRight},  // between corners it does not
+      {kPast, 3, 0, M::dirRight, 0, 128, M::dirLeft}, // outside the map it chooses anew, back inside
+  };
+  for (const TCase& c : cases) {
+    TMonsterRig rig;
+    ASSERT_EQ(rig.player.PosX, 140);
+    ASSERT_EQ(rig.player.PosY, 460);
+    const auto cell = [](int v, int last) { return v == kLast ? last : v == kPast ? last + 1 : v; };
+    const int col = cell(c.col, rig.S.MapMaxX), row = cell(c.row, rig.S.MapMaxY);
+    rig.S.MonsterSerial = 2;
+    TMonster& ghost = rig.SpawnAt(M::Ghost, 80 * col + c.dx, 80 * row);
+    ghost.Direction = c.start;
+    rig.Ticks(ghost, 1, c.frameRandom, c.lot);
+    EXPECT_EQ(ghost.Direction, c.expected)
+        << "cell " << col << "," << row << " +" << c.dx << " lot " << c.lot << " random " << c.frameRandom;
+  }
+}
+
 TEST(MonsterBehaviour, ASkeletorRisesUntouchableWhileItFadesInThenDriftsTowardThePlayer) {
   TMonsterRig rig;
   const int startX = PlayerWorldX + 300, startY = PlayerWorldY + 200;

@@ -23,31 +23,48 @@ struct TKindCase {
   int counter;
 };
 
-// Written from the kind tables, one row per kind family and for every further setting.
+// Written from the kind tables, one row per creation code.
 constexpr TKindCase kKinds[] = {
     // code kind img pat  E   score per dir side z alpha  coll   busy   serial mirX   mirY   cnt
     {M::Goblin, M::Goblin, 1, 0, 1, 50, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
     {M::Werebear, M::Werebear, 2, 0, 2, 100, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
     {M::Wizard, M::Wizard, 52, 0, 2, 250, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
+    {M::LargeFrog, M::LargeFrog, 48, 0, 2, 100, 1, 3, 0, 1, 255, true, false, true, false, false, 0},
+    {M::SmallFrog, M::SmallFrog, 50, 0, 1, 50, 1, 3, 0, 1, 255, true, false, true, false, false, 0},
     {M::Ghost, M::Ghost, 55, 0, 1, 100, 2, 0, 0, 2, 130, true, false, true, false, false, 0},
     {M::Rat, M::Rat, 7, 0, 1, 100, 1, 3, 0, 1, 255, true, false, true, false, false, 0},
+    {M::LittleSpider, M::LittleSpider, 9, 0, 1, 50, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
+    // Serial 41 is odd: the bat clings to side 1.
+    {M::Madbat, M::Madbat, 23, 0, 1, 50, 2, 0, 1, 1, 255, true, false, true, false, false, 0},
+    {M::LargeSpider, M::LargeSpider, 28, 0, 2, 100, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
+    // FrameRandom is odd at creation: the mummy sets off right.
+    {M::Mummy, M::Mummy, 29, 0, 1, 50, 1, 2, 0, 1, 255, true, false, true, false, false, 0},
+    {M::Scaphognathus, M::Scaphognathus, 32, 0, 3, 250, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
     {M::Killerbee, M::Killerbee, 58, 0, 2, 150, 1, 3, 0, 1, 255, true, false, true, false, false, 0},
+    {M::WormyLeft, M::WormyLeft, 34, 0, 2, 100, 3, 0, 0, 1, 255, true, false, true, false, false, 0},
     {M::WormyRight, M::WormyRight, 34, 0, 2, 100, 3, 0, 1, 1, 255, true, false, true, true, false, 0},
     {M::Stoney, M::Stoney, 36, 0, 4, 300, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
     {M::Skeletor, M::Skeletor, 38, 0, 10, 500, 2, 4, 0, 1, 0, false, false, true, false, false, 0},
     {M::Ant, M::Ant, 59, 0, 1, 100, 1, 3, 2, 1, 255, true, false, true, false, false, 0},
     {M::AntWalkingRight, M::Ant, 59, 0, 1, 100, 1, 2, 2, 1, 255, true, false, true, false, false, 0},
+    {M::LargeScorpion, M::LargeScorpion, 62, 0, 4, 300, 2, 3, 0, 1, 255, true, false, true, false, false, 0},
+    {M::SmallScorpion, M::SmallScorpion, 63, 0, 2, 100, 2, 0, 0, 1, 255, true, false, true, false, false, 0},
+    {M::WallCannonLeft, M::WallCannonLeft, 47, 0, 10, 300, 2, 4, 0, 1, 255, false, true, true, false, false, 0},
+    {M::WallCannonRight, M::WallCannonRight, 47, 1, 10, 300, 2, 4, 0, 1, 255, false, true, true, false, false, 0},
     {M::Scarab, M::Scarab, 66, 0, 2, 200, 1, 3, 0, 1, 255, true, false, true, false, false, 0},
     {M::ScarabWalkingRight, M::Scarab, 66, 0, 2, 200, 1, 2, 0, 1, 255, true, false, true, false, false, 0},
-    {M::WallCannonRight, M::WallCannonRight, 47, 1, 10, 300, 2, 4, 0, 1, 255, false, true, true, false, false, 0},
     {M::MummyShrine, M::MummyShrine, 71, 0, 3, 1000, 10, 4, 0, 0, 255, true, true, true, false, false, 50},
     {M::FloorTrap, M::FloorTrap, 56, 0, 255, 100, 3, 4, 0, 2, 255, true, true, false, false, false, 0},
+    {M::RopeTrapLeft, M::RopeTrapLeft, 57, 0, 255, 100, 3, 4, 0, 2, 255, true, true, false, false, false, 0},
     {M::RopeTrapRight, M::RopeTrapRight, 57, 0, 255, 100, 3, 4, 1, 2, 255, true, true, false, true, false, 0},
+    {M::Chainsaw, M::Chainsaw, 10, 0, 255, 100, 3, 4, 0, 2, 255, true, true, false, false, false, 0},
     {M::CeilingChainsaw, M::CeilingChainsaw, 10, 0, 255, 100, 3, 4, 0, 2, 255, true, true, false, false, true, 0},
+    {M::FireShooterLeft, M::FireShooterLeft, 12, 0, 255, 150, 3, 3, 0, 2, 255, true, true, false, false, false, 0},
     {M::FireShooterRight, M::FireShooterRight, 12, 0, 255, 150, 3, 2, 0, 2, 255, true, true, false, false, false, 0},
     {M::Dripper, M::Dripper, 70, 0, 255, 200, 3, 4, 0, 2, 255, true, true, false, false, false, 0},
     {M::AntHill, M::AntHill, 74, 0, 3, 300, 6, 4, 0, 2, 255, true, true, false, false, false, 20},
     {M::RopeTrapAltLeft, M::RopeTrapAltLeft, 76, 0, 255, 100, 3, 4, 0, 2, 255, true, true, false, false, false, 0},
+    {M::RopeTrapAltRight, M::RopeTrapAltRight, 76, 0, 255, 100, 3, 4, 1, 2, 255, true, true, false, true, false, 0},
 };
 
 class MonsterKind : public testing::TestWithParam<TKindCase> {};
@@ -56,6 +73,7 @@ TEST_P(MonsterKind, StartsWithItsRowOfTheCatalogue) {
   const TKindCase& c = GetParam();
   TMonsterRig rig;
   rig.S.MonsterSerial = 40;
+  rig.S.FrameRandom = 1;
   TMonster& m = rig.Spawn(c.code, 3, 2);
   EXPECT_EQ(rig.S.MonsterSerial, 41);
   EXPECT_EQ(m.Kind, c.kind);

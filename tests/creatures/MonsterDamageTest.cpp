@@ -117,6 +117,61 @@ TEST(MonsterDamage, BulletsAndRocketsDoNotHarmTheUnkillableKinds) {
   }
 }
 
+// Which kinds a bullet stuns, a rocket kills at once and a touch costs the player energy, every collidable
+// kind once (the wall cannons are not collidable).
+struct TKindSetCase {
+  std::uint8_t code;
+  bool vulnerable, rocketKill;
+  int touchHurt; // the player's HurtTimer after the touch: 30 harmful (and the bat), 20 the saws, 0 none
+};
+
+class KindSets : public testing::TestWithParam<TKindSetCase> {};
+
+TEST_P(KindSets, DecideWhatBulletsRocketsAndTouchesDo) {
+  const TKindSetCase& c = GetParam();
+  TMonsterRig rig;
+  TMonster& shot = rig.Spawn(c.code, 12, 3);
+  const std::uint8_t energy = shot.Energy;
+  rig.Shoot(shot, shBullet);
+  EXPECT_EQ(shot.HitTimer, c.vulnerable ? 25 : 0);
+  EXPECT_EQ(shot.Energy, c.vulnerable ? energy - 1 : energy);
+
+  TMonster& rocketed = rig.Spawn(c.code, 14, 3);
+  rig.Shoot(rocketed, shRocket);
+  EXPECT_EQ(rocketed.IsDead(), c.rocketKill);
+  EXPECT_EQ(rocketed.Energy, 0) << "a rocket takes all energy from every kind";
+
+  TMonster& touching = rig.Spawn(c.code, 16, 3);
+  touching.DoCollision(rig.player, TPointF{40, 40});
+  EXPECT_EQ(rig.player.HurtTimer, c.touchHurt);
+  EXPECT_EQ(rig.player.Energy, c.touchHurt ? 10 : 11);
+  // Harmful kinds pay for the touch with an energy of their own; the saws and shooters lose nothing.
+  EXPECT_EQ(touching.Energy, c.touchHurt == 30 ? energy - 1 : energy);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, KindSets,
+    testing::Values(TKindSetCase{M::Goblin, true, false, 30}, TKindSetCase{M::Werebear, true, false, 30},
+                    TKindSetCase{M::LargeFrog, true, false, 30}, TKindSetCase{M::SmallFrog, true, false, 30},
+                    TKindSetCase{M::Wizard, true, false, 30}, TKindSetCase{M::Ghost, false, false, 30},
+                    TKindSetCase{M::Rat, false, false, 30}, TKindSetCase{M::LittleSpider, true, false, 30},
+                    TKindSetCase{M::Madbat, true, true, 30}, TKindSetCase{M::LargeSpider, false, false, 30},
+                    TKindSetCase{M::Mummy, true, false, 30}, TKindSetCase{M::Scaphognathus, true, false, 30},
+                    TKindSetCase{M::Killerbee, true, false, 30}, TKindSetCase{M::WormyLeft, true, false, 30},
+                    TKindSetCase{M::WormyRight, true, false, 30}, TKindSetCase{M::Stoney, true, false, 30},
+                    TKindSetCase{M::Skeletor, false, false, 30}, TKindSetCase{M::Ant, true, false, 30},
+                    TKindSetCase{M::AntWalkingRight, true, false, 30},
+                    TKindSetCase{M::LargeScorpion, true, true, 30}, TKindSetCase{M::SmallScorpion, true, false, 30},
+                    TKindSetCase{M::Scarab, true, false, 30}, TKindSetCase{M::ScarabWalkingRight, true, false, 30},
+                    TKindSetCase{M::MummyShrine, true, true, 30}, TKindSetCase{M::FloorTrap, false, true, 30},
+                    TKindSetCase{M::RopeTrapLeft, false, true, 30}, TKindSetCase{M::RopeTrapRight, false, true, 30},
+                    TKindSetCase{M::Chainsaw, false, true, 20}, TKindSetCase{M::CeilingChainsaw, false, true, 20},
+                    TKindSetCase{M::FireShooterLeft, false, true, 0},
+                    TKindSetCase{M::FireShooterRight, false, true, 0}, TKindSetCase{M::Dripper, false, false, 30},
+                    TKindSetCase{M::AntHill, false, true, 30}, TKindSetCase{M::RopeTrapAltLeft, false, true, 30},
+                    TKindSetCase{M::RopeTrapAltRight, false, true, 30}),
+    [](const testing::TestParamInfo<TKindSetCase>& info) { return "code" + std::to_string(info.param.code); });
+
 TEST(MonsterDamage, AShotGhostTurnsBackWithABoo) {
   const std::pair<std::uint8_t, std::uint8_t> turns[] = {
       {M::dirUp, M::dirDown}, {M::dirDown, M::dirUp}, {M::dirRight, M::dirLeft}, {M::dirLeft, M::dirRight}};
