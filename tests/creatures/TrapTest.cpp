@@ -6,6 +6,7 @@
 
 #include "MonsterRig.h"
 #include "creatures/Shot.h"
+#include "world/StageFixture.h"
 
 using monster_test::TMonsterRig;
 using M = TMonster;
@@ -96,6 +97,34 @@ TEST(Chainsaw, RunsOnItsSecondImageAndRestsStillUntilItsCycleEndsWithItsSound) {
     ++look;
   }
   EXPECT_EQ(sounds, std::vector<int>{36});
+}
+
+TEST(Chainsaw, DrawsTheHousingOfItsEnvironmentAboveItLitByItsDistanceFromTheLight) {
+  struct TCase {
+    int environment, image, pattern;
+  };
+  for (const TCase c : {TCase{0, 3, 0}, TCase{3, 3, 6}, TCase{4, 4, 0}, TCase{7, 4, 6}}) {
+    TMonsterRig rig;
+    rig.S.Environment = c.environment;
+    TMonster& saw = rig.Spawn(M::Chainsaw, 9, 9);
+    TMonster& ceilingSaw = rig.Spawn(M::CeilingChainsaw, 3, 9);
+    rig.h.Tick();
+    // The housing images, drawn over the background tile of the cell above.
+    const auto housings = [&](const TMonster& m) {
+      std::vector<TDrawCall> found;
+      for (const TDrawCall& d : kesh_test::DrawsOf(rig.h.LastFrame(), "Imagelistwall"))
+        if ((d.image == 3 || d.image == 4) && d.x == m.X && d.y == m.Y - 80) found.push_back(d);
+      return found;
+    };
+    const std::vector<TDrawCall> drawn = housings(saw);
+    ASSERT_EQ(drawn.size(), 1u) << "environment " << c.environment;
+    EXPECT_EQ(drawn[0].image, c.image);
+    EXPECT_EQ(drawn[0].pattern, c.pattern);
+    const int shade = std::abs(static_cast<int>(saw.X) - 300) / 4 + std::abs(static_cast<int>(saw.Y) - 300) / 4;
+    const int v = 255 - shade;
+    EXPECT_EQ(drawn[0].color, OmegaColor(v, v, v, 255));
+    EXPECT_TRUE(housings(ceilingSaw).empty()) << "the ceiling saw hangs from its wall without one";
+  }
 }
 
 TEST(Dripper, LetsTwoDropsFallPerCycle) {
