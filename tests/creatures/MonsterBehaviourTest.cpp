@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "MonsterRig.h"
 #include "world/StageFixture.h"
@@ -179,6 +180,61 @@ TEST(MonsterBehaviour, AGhostChoosesItsWayByTheFramesLotAndNowAndThenTowardThePl
     rig.Ticks(ghost, 1, c.frameRandom, c.lot);
     EXPECT_EQ(ghost.Direction, c.expected)
         << "cell " << col << "," << row << " +" << c.dx << " lot " << c.lot << " random " << c.frameRandom;
+  }
+}
+
+TEST(MonsterBehaviour, AMonsterCallsNowAndThenOnlyOnEveryEighthFrameAndNotWhileFrozen) {
+  constexpr int kGoblinCall = 14; // "Kobold"
+  TFixtureStage stage = FloorStage();
+  stage.Set(6, 9, 100);
+  stage.Set(8, 9, 100);
+  TMonsterRig rig(stage);
+  rig.Spawn(M::Goblin, 7, 9); // stands between the walls, within hearing
+  int calls = 0, chances = 0, offPhase = 0;
+  for (int frame = 0; frame < 1600; ++frame) {
+    rig.h.audio->Advance(10); // the last call has ended
+    rig.h.ClearSounds();
+    rig.Frames(1);
+    const bool called = rig.h.Played(kGoblinCall);
+    if (rig.S.AnimPhase == 0) {
+      ++chances;
+      calls += called;
+    } else {
+      offPhase += called;
+    }
+  }
+  EXPECT_EQ(chances, 200);
+  EXPECT_EQ(offPhase, 0);
+  // One chance in 25: about 8 of the 200.
+  EXPECT_GE(calls, 2);
+  EXPECT_LE(calls, 25);
+  rig.player.FreezeTimer = 10000;
+  for (int frame = 0; frame < 1600; ++frame) {
+    rig.h.audio->Advance(10);
+    rig.h.ClearSounds();
+    rig.Frames(1);
+    ASSERT_FALSE(rig.h.Played(kGoblinCall)) << "frozen monsters are silent";
+  }
+}
+
+TEST(MonsterBehaviour, ALargeScorpionHissesOnTheFirstTickOfItsCycleWhenTheFrameRollsBelowTen) {
+  constexpr int kScorpionCall = 40; // "Scorpion"
+  TFixtureStage stage = FloorStage();
+  stage.Set(6, 9, 100);
+  stage.Set(8, 9, 100);
+  for (const int frameRandom : {9, 10}) {
+    TMonsterRig rig(stage);
+    TMonster& scorpion = rig.Spawn(M::LargeScorpion, 7, 9);
+    std::vector<int> hissed; // AnimCounter of the ticks that hissed
+    for (int tick = 0; tick < 44; ++tick) {
+      rig.h.audio->Advance(10);
+      rig.h.ClearSounds();
+      rig.S.AnimPhase = 1; // its two frames stay clear of the ambient call
+      rig.Ticks(scorpion, 1, frameRandom);
+      if (rig.h.Played(kScorpionCall)) hissed.push_back(scorpion.AnimCounter);
+    }
+    const std::vector<int> expected = frameRandom < 10 ? std::vector<int>{0, 0} : std::vector<int>{};
+    EXPECT_EQ(hissed, expected) << frameRandom;
   }
 }
 
