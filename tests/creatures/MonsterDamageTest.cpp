@@ -2,6 +2,9 @@
 // touching the player (with the player's side of the touch).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "MonsterRig.h"
 #include "audio/AudioFiles.h"
 #include "creatures/Particle.h"
@@ -171,6 +174,51 @@ INSTANTIATE_TEST_SUITE_P(
                     TKindSetCase{M::AntHill, false, true, 30}, TKindSetCase{M::RopeTrapAltLeft, false, true, 30},
                     TKindSetCase{M::RopeTrapAltRight, false, true, 30}),
     [](const testing::TestParamInfo<TKindSetCase>& info) { return "code" + std::to_string(info.param.code); });
+
+TEST(MonsterDamage, ImpactSoundsByKindArePlacedByTheMonstersOffsetFromThePlayer) {
+  struct TCase {
+    std::uint8_t code;
+    int shotSound, touchSound; // -1: none
+  };
+  constexpr TCase cases[] = {
+      {M::Goblin, sndGoblinHit, sndGoblinHit}, {M::Werebear, sndBearHit, sndBearHit},
+      {M::Scaphognathus, sndBirdHit, sndBirdHit}, {M::LargeScorpion, sndScorpionHit, sndScorpionHit},
+      {M::Rat, -1, sndRatHit}, {M::Ghost, sndBoooo, -1}, {M::Wizard, -1, -1},
+  };
+  constexpr int kImpacts[] = {sndGoblinHit, sndBearHit, sndBirdHit, sndScorpionHit, sndRatHit, sndBoooo};
+  // The impact sounds among those played since the last ClearSounds.
+  const auto impacts = [&](TMonsterRig& rig) {
+    std::vector<int> found;
+    for (const int sound : rig.h.Sounds())
+      if (std::find(std::begin(kImpacts), std::end(kImpacts), sound) != std::end(kImpacts)) found.push_back(sound);
+    return found;
+  };
+  const auto only = [](int sound) { return sound < 0 ? std::vector<int>{} : std::vector<int>{sound}; };
+  for (const TCase& c : cases) {
+    TMonsterRig rig;
+    rig.S.SoundVolume = 70;
+    TMonster& shot = rig.Spawn(c.code, 12, 3);
+    rig.h.ClearSounds();
+    rig.Shoot(shot, shBullet);
+    EXPECT_EQ(impacts(rig), only(c.shotSound)) << "shot " << int(c.code);
+    if (c.shotSound >= 0) {
+      const TSoundListItem& item = rig.form.Keshsound.SoundList.at(static_cast<std::size_t>(c.shotSound));
+      EXPECT_FLOAT_EQ(item.SoundPositionX, (12 * 80 - rig.player.PosX - 260) / 100.0f) << int(c.code);
+      EXPECT_FLOAT_EQ(item.SoundPositionY, 0);
+      EXPECT_FLOAT_EQ(item.SoundPositionZ, 0);
+      EXPECT_EQ(item.Volume, 70);
+    }
+    rig.h.audio->Advance(10);
+    TMonster& touching = rig.SpawnAt(c.code, creature_test::PlayerWorldX - 40, creature_test::PlayerWorldY);
+    rig.h.ClearSounds();
+    touching.DoCollision(rig.player, TPointF{40, 40});
+    EXPECT_EQ(impacts(rig), only(c.touchSound)) << "touch " << int(c.code);
+    if (c.touchSound >= 0) {
+      const TSoundListItem& item = rig.form.Keshsound.SoundList.at(static_cast<std::size_t>(c.touchSound));
+      EXPECT_FLOAT_EQ(item.SoundPositionX, -0.4f) << int(c.code);
+    }
+  }
+}
 
 TEST(MonsterDamage, AShotGhostTurnsBackWithABoo) {
   const std::pair<std::uint8_t, std::uint8_t> turns[] = {
