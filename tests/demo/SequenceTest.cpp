@@ -81,6 +81,18 @@ TEST(Sequence, EachKindSpeaksFromFrameThreeHundredAndHandsOverAtItsEnd) {
   }
 }
 
+TEST(Sequence, AfterAFastStageItRunsAtTheMenuRate) {
+  TSequenceRig rig;
+  TOmegaTimer& timer = rig.form->KeshTimer;
+  timer.MaxFPS = 90; // as a stage at the highest speed leaves them
+  timer.MinFPS = 80;
+  timer.TargetFPS = 85;
+  rig.StartSequence(1, 1);
+  EXPECT_EQ(timer.MaxFPS, 60);
+  EXPECT_EQ(timer.MinFPS, 50);
+  EXPECT_EQ(timer.TargetFPS, 55);
+}
+
 TEST(Sequence, QuitEndsItAtOnceAndStopsTheDialogue) {
   TSequenceRig rig;
   rig.S.NextEnvironment = 2;
