@@ -31,7 +31,7 @@ void TKeshForm::CreateItem(std::int32_t x, std::int32_t y, std::uint8_t kind) {
   item->Name = "item";
   item->ImageList = &Imagelistmonster;
   item->ImageIndex = info.image;
-  item->AnimPos = static_cast<float>(kind == itGem ? Random(8) : info.pattern);
+  item->AnimPos = static_cast<float>(kind == TItem::Gem ? Random(8) : info.pattern);
   item->Width = item->Height = 80;
   item->Collisioned = true;
   item->PixelCheck = true;
@@ -48,7 +48,7 @@ void TItem::DoMove(float moveCount) {
   // Below row 0 the height counts from the cell above, so such an item settles too.
   const int settle = FloorMod80(WorldY);
   ScaleX = ScaleY = settle == 0 ? 1.0f : static_cast<float>(settle) / 80.0f;
-  if (settle > 0 && Kind != itGem) {
+  if (settle > 0 && Kind != Gem) {
     ++WorldX;
     ++WorldY;
   }
@@ -63,7 +63,7 @@ void TItem::DoMove(float moveCount) {
     f.SpawnParticle(67, 0, phase, false, 0.0f, 1.0f, 200, 40, 2, 0, 0.0f, 0.0f, Y + 67 + static_cast<float>(dy),
                     X + 30 + static_cast<float>(dx));
   }
-  if (Kind == itGem && s.AnimPhase % 4 == 0) AnimPos = Pattern() >= 7 ? 0.0f : AnimPos + 1;
+  if (Kind == Gem && s.AnimPhase % 4 == 0) AnimPos = Pattern() >= 7 ? 0.0f : AnimPos + 1;
 }
 
 void TItem::DoDraw() {

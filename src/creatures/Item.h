@@ -47,19 +47,18 @@ inline constexpr std::array<TItemKind, 22> ItemKinds{{
     {73, 0, "", TItemEffect::Score, 50, nullptr, false},
 }};
 
-// Item codes the rules name.
-enum : std::uint8_t {
-  itHeart = 8, itOrangeDrink = 9, itRedDrink = 10, itYellowDrink = 11, itGreenDrink = 12,
-  itMapItem = 15, itBulletPack = 16, itRocketPack = 17, itSilverKey = 18, itGoldenKey = 19, itMoneyPot = 20,
-  itGem = 21
-};
-
 // A drink works for this long; only one works at a time.
 constexpr std::int32_t DrinkTime = 500;
 
 class TItem : public TSprite {
 public:
   TItem(TOmegaSprite* engine, TKeshForm& form);
+
+  // The kind codes the rules name; treasures (0..7) and moneysacks (13, 14) differ only in picture and value.
+  enum : std::uint8_t {
+    Heart = 8, OrangeDrink = 9, RedDrink = 10, YellowDrink = 11, GreenDrink = 12, MapItem = 15, BulletPack = 16,
+    RocketPack = 17, SilverKey = 18, GoldenKey = 19, MoneyPot = 20, Gem = 21
+  };
 
   std::int32_t WorldX = 0, WorldY = 0;
   std::uint8_t Kind = 0;

@@ -11,7 +11,7 @@ void TKeshForm::CreateMonster(std::uint8_t kind, std::int32_t x, std::int32_t y)
 
   TMonster* m = Keshsprite.Create<TMonster>(row->z, *this);
   m->Kind = row->kind;
-  m->Serial = row->serial ? S.MonsterSerial : 0;
+  m->Serial = SerialFamily(kind) ? S.MonsterSerial : 0;
   m->WorldX = x;
   m->WorldY = y;
   m->X = m->ScreenX();

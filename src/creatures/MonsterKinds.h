@@ -111,3 +111,9 @@ constexpr const TMonsterKind* FindMonsterKind(std::uint8_t code) {
   const int i = monster_kinds::kIndex[code];
   return i < 0 ? nullptr : &monster_kinds::kTable[static_cast<std::size_t>(i)];
 }
+
+// The serial family: the kinds numbered by MonsterSerial, so that their turns and some start values follow it.
+constexpr bool SerialFamily(std::uint8_t code) {
+  const TMonsterKind* row = FindMonsterKind(code);
+  return row && row->serial;
+}

@@ -25,21 +25,21 @@ constexpr TGuideItem kTreasurePage[] = {
     {5, 450, -6, 470, 40, 40},
     {6, 450, 90, 450, 140, 140},
     {7, 450, 190, 450, 240, 240},
-    {itHeart, 450, 290, 0, 0, 340, "ENERGY: +1"},
-    {itOrangeDrink, 450, 390, 0, 0, 440, "INVIOLABLE 10 SEC"},
+    {TItem::Heart, 450, 290, 0, 0, 340, "ENERGY: +1"},
+    {TItem::OrangeDrink, 450, 390, 0, 0, 440, "INVIOLABLE 10 SEC"},
 };
 constexpr TGuideItem kDrinkPage[] = {
-    {itRedDrink, 50, -6, 0, 0, 40, "SUPERBONUS 10 SEC"},
-    {itYellowDrink, 50, 90, 0, 0, 140, "DESTRUCTIVE 10 SEC"},
-    {itGreenDrink, 50, 190, 0, 0, 240, "FREEZ EM 10 SEC"},
+    {TItem::RedDrink, 50, -6, 0, 0, 40, "SUPERBONUS 10 SEC"},
+    {TItem::YellowDrink, 50, 90, 0, 0, 140, "DESTRUCTIVE 10 SEC"},
+    {TItem::GreenDrink, 50, 190, 0, 0, 240, "FREEZ EM 10 SEC"},
     {13, 50, 290, 80, 340, 340},
     {14, 50, 390, 80, 440, 440},
-    {itMapItem, 450, -6, 0, 0, 40, "MAP 10 SEC"},
-    {itBulletPack, 450, 70, 0, 0, 120, "BULLETS: 6"},
-    {itRocketPack, 450, 150, 0, 0, 200, "ROCKET: 1"},
-    {itSilverKey, 450, 230, 0, 0, 280, "OPENS DOORS"},
-    {itGoldenKey, 450, 310, 0, 0, 360, "OPENS DOORS"},
-    {itMoneyPot, 450, 390, 480, 440, 440},
+    {TItem::MapItem, 450, -6, 0, 0, 40, "MAP 10 SEC"},
+    {TItem::BulletPack, 450, 70, 0, 0, 120, "BULLETS: 6"},
+    {TItem::RocketPack, 450, 150, 0, 0, 200, "ROCKET: 1"},
+    {TItem::SilverKey, 450, 230, 0, 0, 280, "OPENS DOORS"},
+    {TItem::GoldenKey, 450, 310, 0, 0, 360, "OPENS DOORS"},
+    {TItem::MoneyPot, 450, 390, 480, 440, 440},
 };
 constexpr std::span<const TGuideItem> kItemPages[] = {kTreasurePage, kDrinkPage};
 

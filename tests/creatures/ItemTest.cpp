@@ -68,64 +68,64 @@ TEST(Item, EachOtherKindGivesItsEffectOrStaysForLater) {
     bool taken;
   };
   const TCase cases[] = {
-      {"heart", itHeart, [](TPlayer& p) { p.Energy = 10; },
+      {"heart", TItem::Heart, [](TPlayer& p) { p.Energy = 10; },
        [](const TPlayer& p, const TKeshState& s) {
          EXPECT_EQ(p.Energy, 11);
          EXPECT_EQ(s.HeartFlash, 0);
        },
        19, true},
-      {"heart at full energy", itHeart, [](TPlayer&) {},
+      {"heart at full energy", TItem::Heart, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.Energy, 11); }, -1, false},
-      {"bullets from 15", itBulletPack, [](TPlayer& p) { p.Bullets = 15; },
+      {"bullets from 15", TItem::BulletPack, [](TPlayer& p) { p.Bullets = 15; },
        [](const TPlayer& p, const TKeshState&) {
          EXPECT_EQ(p.Bullets, 18);
          EXPECT_EQ(p.NoAmmoTimer, 10);
        },
        36, true},
-      {"bullets from 10", itBulletPack, [](TPlayer& p) { p.Bullets = 10; },
+      {"bullets from 10", TItem::BulletPack, [](TPlayer& p) { p.Bullets = 10; },
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.Bullets, 16); }, 36, true},
-      {"bullets full", itBulletPack, [](TPlayer&) {},
+      {"bullets full", TItem::BulletPack, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) {
          EXPECT_EQ(p.Bullets, 18);
          EXPECT_EQ(p.NoAmmoTimer, 0);
        },
        -1, false},
-      {"rocket from 6", itRocketPack, [](TPlayer& p) { p.Rockets = 6; },
+      {"rocket from 6", TItem::RocketPack, [](TPlayer& p) { p.Rockets = 6; },
        [](const TPlayer& p, const TKeshState&) {
          EXPECT_EQ(p.Rockets, 7);
          EXPECT_EQ(p.NoAmmoTimer, 8);
        },
        6, true},
-      {"rockets full", itRocketPack, [](TPlayer&) {},
+      {"rockets full", TItem::RocketPack, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.Rockets, 7); }, -1, false},
-      {"silver key", itSilverKey, [](TPlayer&) {},
+      {"silver key", TItem::SilverKey, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) {
          EXPECT_TRUE(p.HasSilverKey);
          EXPECT_FALSE(p.HasGoldenKey);
        },
        28, true},
-      {"golden key", itGoldenKey, [](TPlayer&) {},
+      {"golden key", TItem::GoldenKey, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) {
          EXPECT_TRUE(p.HasGoldenKey);
          EXPECT_FALSE(p.HasSilverKey);
        },
        28, true},
-      {"map", itMapItem, [](TPlayer&) {},
+      {"map", TItem::MapItem, [](TPlayer&) {},
        [](const TPlayer&, const TKeshState& s) {
          EXPECT_EQ(s.GameState, 3);
          EXPECT_EQ(s.PreviousState, 1);
          EXPECT_EQ(s.ScreenTimer, 700);
        },
        37, true},
-      {"orange drink", itOrangeDrink, [](TPlayer&) {},
+      {"orange drink", TItem::OrangeDrink, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.ShieldTimer, DrinkTime); }, 30, true},
-      {"red drink", itRedDrink, [](TPlayer&) {},
+      {"red drink", TItem::RedDrink, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.BonusTimer, DrinkTime); }, 30, true},
-      {"yellow drink", itYellowDrink, [](TPlayer&) {},
+      {"yellow drink", TItem::YellowDrink, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.DestroyTimer, DrinkTime); }, 30, true},
-      {"green drink", itGreenDrink, [](TPlayer&) {},
+      {"green drink", TItem::GreenDrink, [](TPlayer&) {},
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.FreezeTimer, DrinkTime); }, 30, true},
-      {"green drink while the red works", itGreenDrink, [](TPlayer& p) { p.BonusTimer = 100; },
+      {"green drink while the red works", TItem::GreenDrink, [](TPlayer& p) { p.BonusTimer = 100; },
        [](const TPlayer& p, const TKeshState&) { EXPECT_EQ(p.FreezeTimer, 0); }, -1, false},
   };
   for (const TCase& c : cases) {
@@ -146,7 +146,7 @@ TEST(Item, ARefusedDrinkIsTakenOnceTheWorkingOneHasRunOut) {
   TPlayHarness h;
   TPlayer& p = StartReady(h, FloorStage());
   p.BonusTimer = 3;
-  TouchItem(h, itGreenDrink);
+  TouchItem(h, TItem::GreenDrink);
   int frames = 0;
   while (p.BonusTimer > 0 && frames < 20) {
     ASSERT_EQ(Live<TItem>(*h.form).size(), 1u);
@@ -165,10 +165,10 @@ TEST(Item, ADrinkLastsAThousandFramesWithItsAura) {
     std::int32_t TPlayer::*timer;
     int aura;
   };
-  const TCase cases[] = {{itOrangeDrink, &TPlayer::ShieldTimer, 70},
-                         {itRedDrink, &TPlayer::BonusTimer, 72},
-                         {itYellowDrink, &TPlayer::DestroyTimer, 69},
-                         {itGreenDrink, &TPlayer::FreezeTimer, 71}};
+  const TCase cases[] = {{TItem::OrangeDrink, &TPlayer::ShieldTimer, 70},
+                         {TItem::RedDrink, &TPlayer::BonusTimer, 72},
+                         {TItem::YellowDrink, &TPlayer::DestroyTimer, 69},
+                         {TItem::GreenDrink, &TPlayer::FreezeTimer, 71}};
   for (const TCase& c : cases) {
     TPlayHarness h;
     TPlayer& p = StartReady(h, FloorStage());
@@ -225,7 +225,7 @@ TEST(Item, TheMapItemOpensTheOverviewMapAndPlayResumesFromIt) {
   for (const bool byFire : {true, false}) {
     TPlayHarness h;
     TPlayer& p = StartReady(h, FloorStage());
-    h.form->CreateItem((p.CellX() + 1) * 80, PlayerWorldY, itMapItem);
+    h.form->CreateItem((p.CellX() + 1) * 80, PlayerWorldY, TItem::MapItem);
     h.Hold(inRight);
     for (int i = 0; i < 40 && h.S.GameState == 1; ++i) h.Tick();
     h.Hold(0);
@@ -283,7 +283,7 @@ TEST(Item, AGemHangsOnItsRopeWhichStaysARopeAndSparkles) {
   const std::vector<TItem*> gems = Live<TItem>(*h.form);
   ASSERT_EQ(gems.size(), 2u);
   for (const TItem* gem : gems) {
-    EXPECT_EQ(gem->Kind, itGem);
+    EXPECT_EQ(gem->Kind, TItem::Gem);
     EXPECT_EQ(gem->ImageIndex, 73);
     EXPECT_EQ(gem->WorldY, Row * 80);
   }
@@ -304,7 +304,7 @@ TEST(Item, AGemHangsOnItsRopeWhichStaysARopeAndSparkles) {
 }
 
 TEST(Item, TreasureTwinklesNowAndThenAndEveryItemThrobsNearThePlayer) {
-  for (const int kind : {0, int{itSilverKey}}) {
+  for (const int kind : {0, int{TItem::SilverKey}}) {
     TPlayHarness h;
     StartReady(h, FloorStage());
     h.form->CreateItem(PlayerWorldX + 160, PlayerWorldY, static_cast<std::uint8_t>(kind));
@@ -323,7 +323,7 @@ TEST(Item, TreasureTwinklesNowAndThenAndEveryItemThrobsNearThePlayer) {
 TEST(Item, TheRunnersStateListsItemsAndShotsByTheirFields) {
   TPlayHarness h;
   StartReady(h, FloorStage());
-  h.form->CreateItem(PlayerWorldX + 240, PlayerWorldY, itBulletPack);
+  h.form->CreateItem(PlayerWorldX + 240, PlayerWorldY, TItem::BulletPack);
   ShotAt(*h.form, shRocket, TPlayer::dirRight, PlayerWorldX + 64, PlayerWorldY + 38);
   h.Tick();
   const std::string json = StateJson(*h.form, {});
@@ -335,7 +335,7 @@ TEST(Item, TheRunnersStateListsItemsAndShotsByTheirFields) {
 }
 
 TEST(Item, TheDrinkBarShowsTheWorkingDrinksTimeFromThePreviousFrame) {
-  for (const std::uint8_t kind : {itOrangeDrink, itRedDrink, itYellowDrink, itGreenDrink}) {
+  for (const std::uint8_t kind : {TItem::OrangeDrink, TItem::RedDrink, TItem::YellowDrink, TItem::GreenDrink}) {
     TPlayHarness h;
     h.form->BuildMenuPages();
     TPlayer& p = StartReady(h, FloorStage());
