@@ -193,8 +193,10 @@ public:
   // The scene ended, then one step of the backdrop camera.
   void FinishMenuScene();
   void DrawMenuTitle();
-  // The frame and its shadow behind a 140 x 70 button.
-  void DrawButtonFrame(const TGUIComponent& button);
+  // The frame and its shadow behind a 140 x 70 button. The frame has one pattern, so a pattern
+  // beyond it draws the same shadow; the browse screens and the completion screen ask for 8.
+  void DrawButtonFrame(const TGUIComponent& button, int shadowPattern = 0);
+  static constexpr int ExtrasShadowPattern = 8;
   // Menu frame steps 4 to 9 for a page whose framed buttons are `buttons`.
   void DrawMenuFrame(TOmegaGUIList& page, const std::vector<TOmegaButton*>& buttons);
 

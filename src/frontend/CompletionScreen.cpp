@@ -20,7 +20,7 @@ void TKeshForm::CompletionScreen() {
   // The same way on as the continue button's click.
   if (S.ScreenTimer <= 0 || KeshInput.Keyboard.InputPressed != 0) ButtonBackClick();
 
-  DrawButtonFrame(*ContinueButton);
+  DrawButtonFrame(*ContinueButton, ExtrasShadowPattern);
   ContinuePage->Draw();
   KeshBMPfont.TextOutEx(250, 130, bmNormal, "CONGRATULATIONS,", clWhite, 1, 1);
   KeshBMPfont.TextOutEx(40, 210, bmNormal, "YOU ARE A GREAT KESHVALE AND ADVENTURER.", clWhite, 1, 1);

@@ -36,7 +36,7 @@ bool TKeshForm::BeginBrowseScene(int animEvery, bool torches) {
 float TKeshForm::BrowseTextX(float pictureX) { return pictureX < 400 ? 150.0f : 550.0f; }
 
 void TKeshForm::FinishBrowseScene() {
-  for (const TOmegaButton* b : BrowseButtons) DrawButtonFrame(*b);
+  for (const TOmegaButton* b : BrowseButtons) DrawButtonFrame(*b, ExtrasShadowPattern);
   Imagelistmenu.Item(kEmblemImage).Draw(720, 520, 0, bmKeep, true, OmegaColor(255, 255, 255, 155));
   BrowsePage->Draw();
   SpriteStep();

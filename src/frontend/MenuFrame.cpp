@@ -33,10 +33,10 @@ void TKeshForm::DrawMenuTitle() {
   Imagelistmenu.Item(7).Draw(140, 20, 0, bmNormal, false, OmegaColor(255, 255, 255, 155));
 }
 
-void TKeshForm::DrawButtonFrame(const TGUIComponent& button) {
+void TKeshForm::DrawButtonFrame(const TGUIComponent& button, int shadowPattern) {
   const float x = static_cast<float>(button.Left), y = static_cast<float>(button.Top);
   TImageListItem& frame = Imagelistmenu.Item(8);
-  frame.Draw(x + 8, y - 4, 0, bmNormal, false, OmegaColor(0, 0, 0, 110));
+  frame.Draw(x + 8, y - 4, shadowPattern, bmNormal, false, OmegaColor(0, 0, 0, 110));
   frame.Draw(x, y, 0, bmNormal, false, clWhite);
 }
 

@@ -99,6 +99,29 @@ TEST(Bestiary, EveryEntryShowsItsPictureShadowAndLines) {
   }
 }
 
+TEST(Bestiary, TheBrowseButtonsStandInTheirFramesBesideTheEmblem) {
+  TExtrasRig r;
+  Bestiary(r);
+  const auto frames = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmenu", 8);
+  ASSERT_EQ(frames.size(), 6u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TDrawCall &shadow = frames[2 * i], &frame = frames[2 * i + 1];
+    EXPECT_FLOAT_EQ(shadow.x, 58 + 200.0f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(shadow.y, 496);
+    EXPECT_EQ(shadow.pattern, 8);
+    EXPECT_EQ(shadow.color, OmegaColor(0, 0, 0, 110));
+    EXPECT_FLOAT_EQ(frame.x, 50 + 200.0f * static_cast<float>(i));
+    EXPECT_FLOAT_EQ(frame.y, 500);
+    EXPECT_EQ(frame.color, clWhite);
+  }
+  const auto emblem = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmenu", 29);
+  ASSERT_EQ(emblem.size(), 1u);
+  EXPECT_FLOAT_EQ(emblem[0].x, 720);
+  EXPECT_FLOAT_EQ(emblem[0].y, 520);
+  EXPECT_TRUE(emblem[0].additive);
+  EXPECT_EQ(emblem[0].color, OmegaColor(255, 255, 255, 155));
+}
+
 TEST(Bestiary, PicturesAnimateByBrowseAnimAndTheSkeletorByImage) {
   TExtrasRig r;
   Bestiary(r);

@@ -44,6 +44,10 @@ TEST(Completion, CongratulatesUnderTheTitleWithTheContinueButton) {
   EXPECT_EQ(title[1].color, OmegaColor(255, 255, 255, 155));
   const auto frame = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmenu", 8);
   ASSERT_EQ(frame.size(), 2u);
+  EXPECT_FLOAT_EQ(frame[0].x, 338);
+  EXPECT_FLOAT_EQ(frame[0].y, 476);
+  EXPECT_EQ(frame[0].pattern, 8);
+  EXPECT_EQ(frame[0].color, OmegaColor(0, 0, 0, 110));
   EXPECT_FLOAT_EQ(frame[1].x, 330);
   EXPECT_FLOAT_EQ(frame[1].y, 480);
   EXPECT_EQ(kesh_test::DrawsOf(r.LastFrame(), "Imagelistwall", 0).size(), 80u);
