@@ -285,6 +285,9 @@ public:
   void DrawShadowLayer(int scrollX, int scrollY);
   void DrawMiddleLayer(int scrollX, int scrollY);
   void DrawTorchFlames(int scrollX, int scrollY);
+  // The torch halos alone, for frames in which no sprite moves: a flame given off there would stand
+  // still and pile up on the torch until the stage runs again (and fill the sprite list meanwhile).
+  void DrawTorchHalos(int scrollX, int scrollY);
   void DrawFrontLayer(int scrollX, int scrollY);
   void DrawWorld(bool hud, int energy, int posY, int rockets, int bullets);
   void DrawHud(int energy, int bullets, int posY, int rockets);
@@ -361,8 +364,8 @@ public:
   // StagePath + "DemoMO.pla". Both throw on a missing, short or unwritable file.
   void LoadDemo();
   void SaveDemo();
-  // The five world layers at ScrollX/ScrollY without the sprites, then DrawHud: the still stage
-  // behind the fade and under the stage map.
+  // The world layers at ScrollX/ScrollY without the sprites (the torches glow but give off no flames),
+  // then DrawHud: the still stage behind the fades, the stage map and the end of the tally.
   void DrawStillWorld(int energy, int bullets, int posY, int rockets);
   // One figure of the sequence: role 0 the adventurer, 1 the companion, at screen (x, y).
   void CreateDemoSprite(std::uint8_t role, float x, float y);

@@ -13,7 +13,7 @@ void TKeshForm::DrawStillWorld(int energy, int bullets, int posY, int rockets) {
   DrawBackgroundLayer(S.ScrollX, S.ScrollY);
   DrawShadowLayer(S.ScrollX, S.ScrollY);
   DrawMiddleLayer(S.ScrollX, S.ScrollY);
-  DrawTorchFlames(S.ScrollX, S.ScrollY);
+  DrawTorchHalos(S.ScrollX, S.ScrollY);
   DrawFrontLayer(S.ScrollX, S.ScrollY);
   DrawHud(energy, bullets, posY, rockets);
 }

@@ -25,7 +25,7 @@ void TKeshForm::DrawFrozenStage() {
   DrawMiddleLayer(S.ScrollX, S.ScrollY);
   draw_player();
   SpriteStep(); // drawn, collided and swept, but nothing moves
-  DrawTorchFlames(S.ScrollX, S.ScrollY);
+  DrawTorchHalos(S.ScrollX, S.ScrollY);
   DrawFrontLayer(S.ScrollX, S.ScrollY);
   DrawHud(p.Energy, p.Bullets, p.PosY, p.Rockets);
   // Opaque slots here, where the running stage draws them dimmed.

@@ -40,12 +40,21 @@ bool InsideMap(const TKeshState& s, int x, int y) { return x >= 0 && x < s.MapMa
 
 void TKeshForm::DrawTorchFlames(int scrollX, int scrollY) {
   if (S.DetailLevel == 0) return;
+  if (S.FrameCounter % 14 == 0)
+    ForEachWindowCell(scrollX, scrollY, [&](const TWindowCell& c) {
+      if (InsideMap(S, c.x, c.y) && TileGrid.Holds(c.x, c.y, 79) && c.sx > -80 && c.sx < 600 && c.sy > -80 &&
+          c.sy < 600)
+        SpawnParticle(3, 2, 3, false, 0.0f, 0.3f, 150, 40, 0, 2, -1.0f, 0.0f, static_cast<float>(c.sy + 27),
+                      static_cast<float>(c.sx + 18));
+    });
+  DrawTorchHalos(scrollX, scrollY);
+}
+
+void TKeshForm::DrawTorchHalos(int scrollX, int scrollY) {
+  if (S.DetailLevel == 0) return;
   KeshScreen.SetBlendMode(bmNormal);
   ForEachWindowCell(scrollX, scrollY, [&](const TWindowCell& c) {
     if (!InsideMap(S, c.x, c.y) || !TileGrid.Holds(c.x, c.y, 79)) return;
-    if (c.sx > -80 && c.sx < 600 && c.sy > -80 && c.sy < 600 && S.FrameCounter % 14 == 0)
-      SpawnParticle(3, 2, 3, false, 0.0f, 0.3f, 150, 40, 0, 2, -1.0f, 0.0f, static_cast<float>(c.sy + 27),
-                    static_cast<float>(c.sx + 18));
     // A flickering halo.
     const int jitterX = Random(2), jitterY = Random(2);
     Imagelistwall[9].Draw(static_cast<float>(c.sx - 41 + jitterX), static_cast<float>(c.sy - 41 + jitterY), 0,
