@@ -331,17 +331,46 @@ ART_PAINTER(PaintWallsHigh) {
 }
 
 ART_PAINTER(PaintBorderWall) {
-  // Bedrock beyond the stage: dark and quiet, so the playable rooms stand out against it (the border
-  // is drawn in a yellowish light, so it reads as warm dark earth).
-  const TRgb rock = Rgb(0x46433E);
-  SetColor(cr, Shade(rock, -0.5));
+  // Bedrock beyond the stage: dark, quiet, angular chunks, so the playable rooms stand out against it and
+  // it reads as rock in every environment. The border is drawn in a yellowish light that takes away
+  // nearly all blue, so the rock is painted brown (red above green): grey would turn to olive there.
+  const TRgb rock = Rgb(0x4A2B1E), joint = Rgb(0x140C08);
+  SetColor(cr, joint);
   cairo_paint(cr);
+  // A jittered 4 x 4 lattice whose last row and column repeat the first, so the tile meets itself.
+  constexpr int N = 4;
+  constexpr double Step = 80.0 / N;
   TArtRng rng(191);
-  for (int i = 0; i < 6; ++i) {
-    const double cx = (i % 3) * 30 + 10 + rng.Uniform(-4, 4), cy = (i / 3) * 42 + 18 + rng.Uniform(-4, 4);
-    const double r = rng.Uniform(18, 24);
-    PathEllipse(cr, cx, cy, r, r * 0.7);
-    FillLit(cr, Shade(rock, rng.Uniform(-0.15, 0.0)), cy - r * 0.7, cy + r * 0.7, 1.2);
-  }
-  NoiseShade(cr, 192, 0, 0, 80, 80, 10, 0.25);
+  double px[N + 1][N + 1], py[N + 1][N + 1];
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) {
+      px[i][j] = i * Step + rng.Uniform(-7, 7);
+      py[i][j] = j * Step + rng.Uniform(-7, 7);
+    }
+  for (int i = 0; i <= N; ++i)
+    for (int j = 0; j <= N; ++j) {
+      px[i][j] = px[i % N][j % N] + (i == N ? 80 : 0);
+      py[i][j] = py[i % N][j % N] + (j == N ? 80 : 0);
+    }
+  // Each chunk is drawn with its copies one tile away, so the pieces cut by the edges are whole.
+  for (int i = 0; i < N; ++i)
+    for (int j = 0; j < N; ++j) {
+      const TRgb c = Shade(rock, rng.Uniform(-0.35, 0.0));
+      for (int dx = -80; dx <= 80; dx += 80)
+        for (int dy = -80; dy <= 80; dy += 80) {
+          const double pts[] = {px[i][j] + dx,         py[i][j] + dy,         px[i + 1][j] + dx,
+                                py[i + 1][j] + dy,     px[i + 1][j + 1] + dx, py[i + 1][j + 1] + dy,
+                                px[i][j + 1] + dx,     py[i][j + 1] + dy};
+          PathPolygon(cr, pts, 4);
+          const double top = std::min(py[i][j], py[i + 1][j]) + dy, bottom = std::max(py[i][j + 1], py[i + 1][j + 1]) + dy;
+          cairo_pattern_t* lit = TopLit(c, top, bottom, 0.12, -0.25);
+          cairo_set_source(cr, lit);
+          cairo_fill_preserve(cr);
+          cairo_pattern_destroy(lit);
+          SetColor(cr, joint);
+          cairo_set_line_width(cr, 2.2);
+          cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+          cairo_stroke(cr);
+        }
+    }
 }
