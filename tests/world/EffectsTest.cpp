@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "creatures/FloatingText.h"
 #include "creatures/Particle.h"
@@ -108,6 +109,39 @@ TEST_F(ParticlesAndTexts, ASpawnTakesTheKindsLookAndTheArguments) {
   EXPECT_FALSE(Particle().Additive);
   Spawn(54);
   EXPECT_EQ(Particle().ImageIndex, 54) << "other kinds use their own image";
+}
+
+TEST_F(ParticlesAndTexts, EachKindTakesItsImageStartPatternColourAndScale) {
+  struct TCase {
+    int kind, image, pattern;
+    std::uint8_t red, green, blue;
+    int scaleMin, scaleMax; // tenths; every tenth between them occurs
+  };
+  constexpr TCase cases[] = {
+      {5, 46, 0, 255, 255, 255, 10, 12}, {16, 16, 0, 255, 150, 150, 2, 19}, {65, 65, 0, 255, 255, 0, 4, 11},
+      {66, 65, 4, 255, 255, 255, 10, 12}, {67, 65, 9, 255, 255, 255, 10, 12}, {71, 65, 12, 255, 255, 255, 10, 12},
+      {69, 69, 0, 255, 255, 255, 10, 12}, {70, 69, 8, 255, 255, 255, 10, 12}, {72, 69, 16, 255, 255, 255, 10, 12},
+      {3, 3, 0, 255, 255, 255, 10, 12},   {26, 26, 0, 255, 255, 255, 10, 12}, {31, 31, 0, 255, 255, 255, 10, 12},
+  };
+  s.DetailLevel = 2;
+  for (const TCase& c : cases) {
+    std::set<int> scales;
+    for (int i = 0; i < 200; ++i) {
+      form->KillAllSprites();
+      Spawn(c.kind);
+      const TParticle& p = Particle();
+      ASSERT_EQ(p.ImageIndex, c.image) << c.kind;
+      ASSERT_EQ(p.Pattern(), c.pattern) << c.kind;
+      ASSERT_EQ(p.Red, c.red) << c.kind;
+      ASSERT_EQ(p.Green, c.green) << c.kind;
+      ASSERT_EQ(p.Blue, c.blue) << c.kind;
+      ASSERT_EQ(p.ScaleX, p.ScaleY) << c.kind;
+      scales.insert(static_cast<int>(std::lround(p.ScaleX * 10)));
+    }
+    std::set<int> expected;
+    for (int tenth = c.scaleMin; tenth <= c.scaleMax; ++tenth) expected.insert(tenth);
+    EXPECT_EQ(scales, expected) << c.kind;
+  }
 }
 
 TEST_F(ParticlesAndTexts, ANegativePhaseRangeDelaysTheParticleWhileItMoves) {
