@@ -35,6 +35,34 @@ bool PopupShows(TKeshForm& form, const std::string& text) {
 }
 } // namespace
 
+TEST(Item, EachKindShowsItsImageAndPattern) {
+  struct TCase {
+    int firstCode, lastCode, image; // the first code shows pattern 0, the next 1, ...
+  };
+  // Treasures and the heart, the drinks to the rocket pack, the keys and the money-pot.
+  for (const TCase c : {TCase{0, 8, 4}, TCase{9, 17, 5}, TCase{18, 20, 6}}) {
+    for (int code = c.firstCode; code <= c.lastCode; ++code) {
+      TPlayHarness h;
+      StartReady(h, FloorStage());
+      h.form->CreateItem(3 * 80, 4 * 80, static_cast<std::uint8_t>(code));
+      const std::vector<TItem*> items = Live<TItem>(*h.form);
+      ASSERT_EQ(items.size(), 1u) << code;
+      const TItem& item = *items[0];
+      EXPECT_EQ(item.Kind, code);
+      EXPECT_EQ(item.ImageIndex, c.image) << code;
+      EXPECT_EQ(item.Pattern(), code - c.firstCode) << code;
+      EXPECT_EQ(item.Name, "item");
+      EXPECT_EQ(item.Z(), 0);
+      EXPECT_EQ(item.Width, 80);
+      EXPECT_EQ(item.Height, 80);
+      EXPECT_TRUE(item.Collisioned);
+      EXPECT_TRUE(item.PixelCheck);
+      EXPECT_EQ(item.WorldX, 240);
+      EXPECT_EQ(item.WorldY, 320);
+    }
+  }
+}
+
 TEST(Item, TreasureMoneyAndGemsPayTheirValueFiveTimesDuringTheRedDrink) {
   struct TCase {
     std::uint8_t kind;
