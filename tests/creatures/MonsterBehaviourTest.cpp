@@ -38,6 +38,36 @@ TEST(MonsterBehaviour, AFrozenStageStopsEveryMonsterAndTintsItBlueGrey) {
   EXPECT_NE(goblin.WorldX, x);
 }
 
+TEST(MonsterBehaviour, EveryFrameFacesItsWayAndStandsAtItsWorldPlaceOnScreen) {
+  struct TCase {
+    std::uint8_t code, direction, side;
+    bool mirrorX, mirrorY;
+  };
+  const TCase cases[] = {
+      {M::Goblin, M::dirLeft, 0, false, false},   {M::Goblin, M::dirRight, 0, true, false},
+      {M::Goblin, M::dirNone, 0, false, false},   {M::Madbat, M::dirUp, 1, true, false},
+      {M::Madbat, M::dirUp, 0, false, false},     {M::Chainsaw, M::dirNone, 0, false, false},
+      {M::CeilingChainsaw, M::dirNone, 0, false, true},
+  };
+  for (const TCase& c : cases) {
+    TMonsterRig rig;
+    rig.player.FreezeTimer = 100; // no tick may change its way
+    TMonster& m = rig.Spawn(c.code, 9, 6);
+    m.Direction = c.direction;
+    m.Side = c.side;
+    m.MirrorX = !c.mirrorX;
+    m.MirrorY = false;
+    m.Additive = true;
+    m.WorldX += 6;
+    rig.Frames(1);
+    EXPECT_EQ(m.MirrorX, c.mirrorX) << int(c.code) << " dir " << int(c.direction) << " side " << int(c.side);
+    EXPECT_EQ(m.MirrorY, c.mirrorY) << int(c.code);
+    EXPECT_FALSE(m.Additive);
+    EXPECT_EQ(m.X, static_cast<float>(9 * 80 + 6 - rig.S.ScrollX));
+    EXPECT_EQ(m.Y, static_cast<float>(6 * 80 - rig.S.ScrollY));
+  }
+}
+
 TEST(MonsterBehaviour, IsLitByItsDistanceFromThePlayerAndFlashesRedWhenHit) {
   struct TCase {
     int dx, dy;      // from the player's world position
