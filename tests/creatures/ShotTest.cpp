@@ -9,6 +9,7 @@
 #include "CreatureHarness.h"
 #include "creatures/Monster.h"
 #include "creatures/Particle.h"
+#include "world/StageFixture.h"
 
 using creature_test::Live;
 using creature_test::OnlyShot;
@@ -26,6 +27,55 @@ constexpr std::uint8_t Left = TPlayer::dirLeft, Right = TPlayer::dirRight;
 constexpr int Row = 9; // the player's row
 constexpr int ShotY = PlayerWorldY + 50;
 } // namespace
+
+TEST(Shot, EachKindTakesItsPictureAndDrawsWithAShadow) {
+  struct TCase {
+    std::uint8_t kind;
+    int image;
+    bool leftPattern; // pattern 1 when travelling left
+    bool glows;       // additive at alpha 180
+  };
+  for (const TCase c : {TCase{shBullet, 0, true, false}, TCase{shRocket, 25, true, false},
+                        TCase{shFireball, 27, false, true}, TCase{shSpell, 54, false, true}})
+    for (const std::uint8_t direction : {Left, Right}) {
+      TPlayHarness h;
+      StartReady(h, FloorStage());
+      const TKeshState& s = h.S;
+      h.form->CreateShot(c.kind, direction, 100.4f, 200.6f);
+      TGeschoss* shot = OnlyShot(*h.form);
+      ASSERT_NE(shot, nullptr);
+      const std::string what = std::to_string(c.kind) + (direction == Left ? " left" : " right");
+      EXPECT_EQ(shot->Kind, c.kind) << what;
+      EXPECT_EQ(shot->Direction, direction) << what;
+      EXPECT_EQ(shot->WorldX, s.ScrollX + 100) << what;
+      EXPECT_EQ(shot->WorldY, s.ScrollY + 201) << what;
+      EXPECT_EQ(shot->Age, 0);
+      EXPECT_EQ(shot->ImageIndex, c.image) << what;
+      EXPECT_EQ(shot->Pattern(), c.leftPattern && direction == Left ? 1 : 0) << what;
+      EXPECT_EQ(shot->Additive, c.glows) << what;
+      EXPECT_EQ(shot->Alpha, c.glows ? 180 : 255) << what;
+      EXPECT_EQ(shot->Name, "geschoss");
+      EXPECT_EQ(shot->Z(), 0);
+      EXPECT_EQ(shot->Width, 8) << "the image's tile";
+      EXPECT_EQ(shot->Height, 8);
+      EXPECT_TRUE(shot->Collisioned);
+      EXPECT_TRUE(shot->PixelCheck);
+
+      h.form->KeshScreen.BeginScene();
+      shot->DoDraw();
+      h.form->KeshScreen.EndScene();
+      const std::vector<TDrawCall> draws =
+          kesh_test::DrawsOf(h.form->KeshScreen.LastFrame(), "Imagelistmonster", c.image);
+      ASSERT_EQ(draws.size(), 2u) << what;
+      EXPECT_EQ(draws[0].color, OmegaColor(0, 0, 0, 110)) << "the shadow first";
+      EXPECT_EQ(draws[0].x, shot->X + 8);
+      EXPECT_EQ(draws[0].y, shot->Y - 4);
+      EXPECT_EQ(draws[1].x, shot->X);
+      EXPECT_EQ(draws[1].y, shot->Y);
+      EXPECT_EQ(draws[1].additive, c.glows) << what;
+      EXPECT_EQ(draws[1].pattern, shot->Pattern());
+    }
+}
 
 TEST(Shot, ThePlayersBulletAndRocketLeaveFromHisRifleAndBazooka) {
   TPlayHarness h;
