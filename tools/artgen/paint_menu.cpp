@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "artgen/ArtKit.h"
 #include "artgen/ArtPainters.h"
@@ -21,31 +22,70 @@ void FittedLabel(cairo_t* cr, const std::string& text, double cx, double cy, dou
   DrawTextCentered(cr, text, cx, cy, s);
 }
 
-// A button face: the label with a soft light behind it, so the focused button glows. The menu draws the
-// faces of unfocused buttons at about a quarter strength over the frame's dark inset, so the label is
-// near-white, heavy and black-rimmed: only the strongest contrast still reads when dimmed that far.
-void Face(cairo_t* cr, const std::string& label, int width, int height) {
-  cairo_save(cr);
-  cairo_scale(cr, 1, 0.45);
-  Glow(cr, width / 2.0, height / 2.0 / 0.45, width * 0.42, Rgb(0xFFC860), 0.35);
-  cairo_restore(cr);
+// The menus put the cursor on a focused button at (105, 25) into its face (full screen) or 20 pixels
+// inside its right edge at mid-height (in a window), and the arrow reaches some 22 x 30 pixels right and
+// down from there. So the label keeps left of x 102, and a gem on the right takes the cursor's tip.
+constexpr double kLabelLeft = 14, kLabelRight = 102;
+
+// The label's style shrunk until every line fits the label's room, from `size` down.
+TTextStyle FaceLettering(cairo_t* cr, const std::vector<std::string>& lines, double size, TFace face) {
   TTextStyle s;
-  s.size = 23;
+  s.face = face;
+  s.size = size;
   s.top = Rgb(0xFFFFFF);
   s.bottom = Rgb(0xFFE7A0);
   s.outline = Rgb(0x000000);
-  const auto fit = [&] {
-    while (s.size > 8 && TextWidth(cr, label, s) > width - 28) s.size -= 0.5;
+  const auto fits = [&] {
+    for (const std::string& line : lines)
+      if (TextWidth(cr, line, s) > kLabelRight - kLabelLeft) return false;
+    return true;
   };
-  fit();
-  if (s.size < 19) { // long labels keep their height in the narrow face
-    s.face = TFace::Condensed;
-    s.size = 23;
-    fit();
-  }
+  while (s.size > 8 && !fits()) s.size -= 0.5;
   s.outlineWidth = std::max(1.5, s.size / 9);
   s.shadow = std::max(1.0, s.size / 12);
-  DrawTextCentered(cr, label, width / 2.0, height / 2.0, s);
+  return s;
+}
+
+// A button face: the label with a soft light behind it, so the focused button glows. The menu draws the
+// faces of unfocused buttons at about a quarter strength over the frame's dark inset, so the label is
+// near-white, heavy and black-rimmed: only the strongest contrast still reads when dimmed that far.
+// A long label of two words stands on two lines rather than shrink below a readable size.
+void Face(cairo_t* cr, const std::string& label, int width, int height) {
+  const double cx = (kLabelLeft + kLabelRight) / 2, cy = height / 2.0;
+  cairo_save(cr);
+  cairo_scale(cr, 1, 0.45);
+  Glow(cr, cx, cy / 0.45, (kLabelRight - kLabelLeft) * 0.6, Rgb(0xFFC860), 0.35);
+  cairo_restore(cr);
+
+  TTextStyle s = FaceLettering(cr, {label}, 23, TFace::Bold);
+  if (s.size < 19) s = FaceLettering(cr, {label}, 23, TFace::Condensed); // long labels keep their height
+  const std::size_t space = label.find(' ');
+  if (s.size < 18 && space != std::string::npos) {
+    const std::vector<std::string> lines = {label.substr(0, space), label.substr(space + 1)};
+    s = FaceLettering(cr, lines, 19, TFace::Bold);
+    if (s.size < 16) s = FaceLettering(cr, lines, 19, TFace::Condensed);
+    const double gap = s.size * 0.56;
+    DrawTextCentered(cr, lines[0], cx, cy - gap, s);
+    DrawTextCentered(cr, lines[1], cx, cy + gap, s);
+  } else {
+    // A long single word stands taller to make up for its narrower lettering.
+    const double stretch = std::min(1.5, 19 / std::min(19.0, s.size));
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, 1, stretch);
+    DrawTextCentered(cr, label, 0, 0, s);
+    cairo_restore(cr);
+  }
+
+  // The gem in a gold setting.
+  const double gx = width - 22, r = 7;
+  PathEllipse(cr, gx, cy, r + 3, r + 3);
+  FillLit(cr, Rgb(0xC8963C), cy - r - 3, cy + r + 3, 1.5);
+  PathEllipse(cr, gx, cy, r, r);
+  FillLit(cr, Rgb(0xE03040), cy - r, cy + r, 1.2);
+  PathEllipse(cr, gx - 2.5, cy - 2.5, 2, 1.5);
+  SetColor(cr, Rgb(0xFFFFFF), 0.8);
+  cairo_fill(cr);
 }
 
 void Banner(cairo_t* cr, const std::string& text, int width, int height, const TRgb& glow) {
@@ -212,7 +252,23 @@ ART_PAINTER(PaintMenuEmblem) {
 }
 
 ART_PAINTER(PaintEditField) {
-  Tablet(cr, width, height, 14, 12, pattern == 1 ? Rgb(0xFFE070) : Rgb(0xA87C34), pattern == 1 ? 3 : 2);
+  // Name entry draws its fields additively over the wall, where only light counts: the field that
+  // takes the typing glows gold inside its rim, the other one is a dim stone.
+  const bool focused = pattern == 1;
+  Tablet(cr, width, height, 14, 12, focused ? Rgb(0xFFE070) : Rgb(0xA87C34), focused ? 3 : 2);
+  if (!focused) {
+    PathRoundRect(cr, 2, 2, width - 4, height - 4, 14);
+    SetColor(cr, Rgb(0x000000), 0.5);
+    cairo_fill(cr);
+    return;
+  }
+  for (int i = 0; i < 6; ++i) {
+    const double in = 14 + 2.5 * i;
+    PathRoundRect(cr, in, in, width - 2 * in, height - 2 * in, std::max(2.0, 10 - 1.5 * i));
+    SetColor(cr, Rgb(0xFFC860), 0.22 - 0.035 * i);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+  }
 }
 
 ART_PAINTER(PaintDigitArrow) {
