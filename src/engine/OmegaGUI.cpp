@@ -6,7 +6,8 @@
 
 namespace {
 // DirectInput keyboard codes the GUI reacts to by itself.
-constexpr int kDikBackspace = 14, kDikEnter = 28, kDikSpace = 57, kDikPadEnter = 156;
+constexpr int kDikBackspace = 14, kDikTab = 15, kDikEnter = 28, kDikLeftShift = 42, kDikRightShift = 54,
+              kDikSpace = 57, kDikPadEnter = 156, kDikUp = 200, kDikDown = 208;
 } // namespace
 
 TGUIComponent::TGUIComponent(TOmegaGUI* gui, TOmegaGUIList* page, int id) : gui_(gui), page_(page), id_(id) {}
@@ -158,24 +159,56 @@ void TOmegaGUI::Update() {
   }
   lastMouse_ = mouse;
 
+  // An edit field hidden with its page gives up the typing: the page starts at its first field next time.
+  if (edit_ != nullptr && !edit_->Page().Visible) edit_ = nullptr;
+
   const auto& keys = backend.Keys();
   const bool enter = keys[kDikEnter] || keys[kDikPadEnter];
   const bool space = keys[kDikSpace];
   const bool back = keys[kDikBackspace];
-  const std::string typed = backend.TakeText();
+  const bool tab = keys[kDikTab], up = keys[kDikUp], down = keys[kDikDown];
+  const bool shift = keys[kDikLeftShift] || keys[kDikRightShift];
+  const bool enterPressed = enter && !enterDown_;
+  typed_ = backend.TakeText();
   TOmegaEdit* edit = ActiveEdit();
+  bool movedOn = false;
   if (edit != nullptr) {
-    edit->Type(typed);
+    edit->Type(typed_);
+    typed_.clear();
     if (back && !backDown_) edit->Backspace();
+    // Tab and Down move the typing on to the page's next field, Shift+Tab and Up back; Tab wraps.
+    // Enter in a field that has one after it moves on too; in the last it clicks the focused button.
+    TOmegaEdit* next = NextEdit(*edit, 1, false);
+    if (tab && !tabDown_) edit_ = NextEdit(*edit, shift ? -1 : 1, true);
+    else if (down && !downDown_) edit_ = next;
+    else if (up && !upDown_) edit_ = NextEdit(*edit, -1, false);
+    else if (enterPressed && next != edit) {
+      edit_ = next;
+      movedOn = true;
+    }
   }
   // Space is text while an edit field takes the typing.
-  const bool clickKey = (enter && !enterDown_) || (space && !spaceDown_ && edit == nullptr);
+  const bool clickKey = (enterPressed && !movedOn) || (space && !spaceDown_ && edit == nullptr);
   enterDown_ = enter;
   spaceDown_ = space;
   backDown_ = back;
+  tabDown_ = tab;
+  upDown_ = up;
+  downDown_ = down;
   if (clickKey) {
     TGUIComponent* focused = Find(FocusIndex);
     if (focused != nullptr && focused->Page().Visible && dynamic_cast<TOmegaButton*>(focused) != nullptr)
       focused->Click();
   }
+}
+
+TOmegaEdit* TOmegaGUI::NextEdit(TOmegaEdit& from, int step, bool wrap) const {
+  std::vector<TOmegaEdit*> edits;
+  for (TGUIComponent* c : from.Page().Components())
+    if (auto* e = dynamic_cast<TOmegaEdit*>(c)) edits.push_back(e);
+  const auto n = static_cast<long>(edits.size());
+  const long at = std::find(edits.begin(), edits.end(), &from) - edits.begin();
+  long to = at + step;
+  if (wrap) to = (to % n + n) % n;
+  return edits[static_cast<std::size_t>(std::clamp(to, 0L, n - 1))];
 }

@@ -136,13 +136,16 @@ public:
   bool Active() const { return active_; }
   // One pass over the platform's events since the last: mouse moves enter components, the left
   // button clicks, Enter and Space click the focused button of a visible page, typing goes to the
-  // active edit field (Backspace deletes).
+  // active edit field (Backspace deletes; Tab, Up, Down and Enter move between a page's fields).
   void Update();
+  // The text typed since the previous Update that no edit field took.
+  const std::string& TypedText() const { return typed_; }
   // Puts the mouse cursor at a frame position; the next Update handles it as a mouse move.
   void MoveCursor(int x, int y);
   TMouseReading Mouse() const;
 
-  // The edit field taking typed text: the one last clicked, else the first on a visible page.
+  // The edit field taking typed text: the one last clicked or moved to while its page stays
+  // visible, else the first on a visible page.
   TOmegaEdit* ActiveEdit() const;
   // The component drawn under the cursor (visible pages only), or null.
   TGUIComponent* ComponentAt(int x, int y) const;
@@ -151,6 +154,9 @@ public:
   TOmegaScreen& Screen() { return *screen_; }
 
 private:
+  // The edit field `step` places from `from` on its page, wrapping or stopping at the ends.
+  TOmegaEdit* NextEdit(TOmegaEdit& from, int step, bool wrap) const;
+
   TOmegaScreen* screen_;
   std::vector<std::unique_ptr<TOmegaGUIList>> pages_;
   std::vector<std::unique_ptr<TGUIComponent>> components_;
@@ -160,5 +166,7 @@ private:
   TGUIComponent* hovered_ = nullptr;
   TGUIComponent* pressed_ = nullptr;
   TOmegaEdit* edit_ = nullptr;
-  bool enterDown_ = false, spaceDown_ = false, backDown_ = false;
+  bool enterDown_ = false, spaceDown_ = false, backDown_ = false, tabDown_ = false, upDown_ = false,
+       downDown_ = false;
+  std::string typed_;
 };

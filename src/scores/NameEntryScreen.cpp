@@ -45,6 +45,15 @@ void TKeshForm::NameEntryScreen() {
   }
   // The OK button takes no focus from the cursor; Enter on the keyboard confirms through it.
   KeshGUI.FocusIndex = NameOkButton->Id();
+  // A joystick cannot type, but its Fire confirms the texts as they stand. The keyboard's Fire key
+  // (the digit 1 by default) stays text.
+  if (S.JoystickMode) {
+    KeshInput.Update();
+    if (MenuFirePressed()) {
+      RunFocused();
+      return;
+    }
+  }
 
   BeginTorchWallScene();
 

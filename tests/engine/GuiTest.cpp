@@ -5,7 +5,8 @@
 #include "EngineTestUtil.h"
 
 namespace {
-constexpr int kDikBackspace = 14, kDikEnter = 28, kDikSpace = 57;
+constexpr int kDikBackspace = 14, kDikTab = 15, kDikEnter = 28, kDikLeftShift = 42, kDikSpace = 57, kDikUp = 200,
+              kDikDown = 208;
 
 struct TGuiRig {
   THeadlessScreen hs;
@@ -48,6 +49,24 @@ struct TGuiRig {
     gui.Update();
     hs.backend->SetKey(dik, false);
     gui.Update();
+  }
+  TOmegaEdit& Edit(int top) {
+    TOmegaEdit& e = gui.Add<TOmegaEdit>(*page);
+    e.Top = top;
+    e.Width = 200;
+    e.Height = 50;
+    return e;
+  }
+  // Types one letter into whichever field takes the typing and says which of `fields` that was.
+  int Typing(const std::vector<TOmegaEdit*>& fields) {
+    hs.backend->TypeText("x");
+    gui.Update();
+    for (std::size_t i = 0; i < fields.size(); ++i)
+      if (!fields[i]->Text.empty() && fields[i]->Text.back() == 'x') {
+        fields[i]->Backspace();
+        return static_cast<int>(i);
+      }
+    return -1;
   }
   // The look the last image draw of a component at (x, y) used.
   const TDrawCall* DrawAt(float x, float y) {
@@ -187,6 +206,83 @@ TEST(Gui, SpaceIsTextWhileAnEditTakesTheTyping) {
   EXPECT_TRUE(r.events.empty());
   r.Key(kDikEnter);
   EXPECT_EQ(r.events, std::vector<std::string>{"click ok"});
+}
+
+TEST(Gui, TabDownAndUpMoveTheTypingBetweenThePagesFields) {
+  TGuiRig r;
+  TOmegaEdit& a = r.Edit(0);
+  TOmegaEdit& b = r.Edit(100);
+  TOmegaEdit& c = r.Edit(200);
+  const std::vector<TOmegaEdit*> fields = {&a, &b, &c};
+  r.gui.Activate();
+  struct TStep {
+    std::vector<int> keys; // held together, then released
+    int typing;
+  };
+  const TStep steps[] = {
+      {{}, 0},                       // the first field to begin with
+      {{kDikTab}, 1},                // Tab moves on
+      {{kDikDown}, 2},               // so does Down
+      {{kDikDown}, 2},               // which stops at the last
+      {{kDikTab}, 0},                // Tab wraps
+      {{kDikUp}, 0},                 // Up stops at the first
+      {{kDikLeftShift, kDikTab}, 2}, // Shift+Tab goes back, wrapping
+      {{kDikUp}, 1},
+  };
+  for (const TStep& step : steps) {
+    for (int k : step.keys) r.hs.backend->SetKey(k, true);
+    r.gui.Update();
+    r.hs.backend->ReleaseAllKeys();
+    r.gui.Update();
+    EXPECT_EQ(r.Typing(fields), step.typing) << "after step " << (&step - steps);
+  }
+  r.hs.backend->SetKey(kDikTab, true); // held, Tab moves once
+  for (int i = 0; i < 3; ++i) r.gui.Update();
+  r.hs.backend->ReleaseAllKeys();
+  EXPECT_EQ(r.Typing(fields), 2);
+}
+
+TEST(Gui, EnterMovesOnFromAFieldWithOneAfterItAndClicksFromTheLast) {
+  TGuiRig r;
+  TOmegaButton& ok = r.Button(*r.page, 300, 300, "ok");
+  TOmegaEdit& name = r.Edit(0);
+  TOmegaEdit& statement = r.Edit(100);
+  r.gui.Activate();
+  r.gui.FocusIndex = ok.Id();
+  r.Key(kDikEnter);
+  EXPECT_TRUE(r.events.empty());
+  EXPECT_EQ(r.Typing({&name, &statement}), 1);
+  r.Key(kDikEnter);
+  EXPECT_EQ(r.events, std::vector<std::string>{"click ok"});
+}
+
+TEST(Gui, AFieldHiddenWithItsPageGivesUpTheTyping) {
+  TGuiRig r;
+  TOmegaEdit& name = r.Edit(0);
+  TOmegaEdit& statement = r.Edit(100);
+  r.gui.Activate();
+  r.Mouse(10, 110, true);
+  r.Mouse(10, 110, false);
+  EXPECT_EQ(r.Typing({&name, &statement}), 1);
+  r.page->Visible = false;
+  r.gui.Update();
+  r.page->Visible = true;
+  EXPECT_EQ(r.Typing({&name, &statement}), 0) << "shown again, the page starts at its first field";
+}
+
+TEST(Gui, TextNoFieldTakesIsLeftForTheCaller) {
+  TGuiRig r;
+  r.gui.Activate();
+  r.hs.backend->TypeText("384");
+  r.gui.Update();
+  EXPECT_EQ(r.gui.TypedText(), "384");
+  r.gui.Update();
+  EXPECT_EQ(r.gui.TypedText(), "") << "only the text of the last update";
+  TOmegaEdit& name = r.Edit(0);
+  r.hs.backend->TypeText("ab");
+  r.gui.Update();
+  EXPECT_EQ(name.Text, "ab");
+  EXPECT_EQ(r.gui.TypedText(), "");
 }
 
 TEST(Gui, StatesShowTheirLooksAndAMissingLookFallsBackToNormal) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kDikEnter = 28;
+constexpr int kDikTab = 15, kDikEnter = 28, kDikDown = 208;
 
 struct TNameEntry : ::testing::Test, menu_test::TMenuRig {
   // The end of a game with this score, as game over leaves it.
@@ -18,11 +18,17 @@ struct TNameEntry : ::testing::Test, menu_test::TMenuRig {
     S.ResumeState = 6;
     S.GameState = 7;
   }
-  void PressEnter() {
-    Backend().SetKey(kDikEnter, true);
+  void PressKey(int dik) {
+    Backend().SetKey(dik, true);
     Tick();
-    Backend().SetKey(kDikEnter, false);
+    Backend().SetKey(dik, false);
     Tick();
+  }
+  void PressEnter() { PressKey(kDikEnter); }
+  // Enter in the name moves on to the statement, Enter there confirms.
+  void Confirm() {
+    PressEnter();
+    PressEnter();
   }
   void FillTable(std::int32_t score) {
     for (HighScoreEntry& e : form->HighScoreTable) e = {score, "OLD", ""};
@@ -79,6 +85,70 @@ TEST_F(TNameEntry, TypedNameAndStatementReachTheTableAndTheFile) {
   EXPECT_EQ(std::string(b.begin() + 5, b.begin() + 9), "ANNA");
 }
 
+TEST_F(TNameEntry, TheKeyboardAloneReachesBothFields) {
+  // Enter, Tab and Down each move the typing from the name to the statement; Enter there confirms.
+  std::int32_t score = 1000; // each game higher, so its row is the first
+  for (const int key : {kDikEnter, kDikTab, kDikDown}) {
+    EndGame(score += 100);
+    Tick();
+    ASSERT_EQ(S.GameState, 7);
+    form->NameEdit->Text.clear();
+    form->StatementEdit->Text.clear();
+    Backend().TypeText("ann");
+    Tick();
+    PressKey(key);
+    ASSERT_EQ(S.GameState, 7) << key;
+    Backend().TypeText("hello world");
+    Tick();
+    EXPECT_EQ(form->NameEdit->Text, "ANN") << key;
+    EXPECT_EQ(form->StatementEdit->Text, "HELLO WORLD") << key;
+    PressEnter();
+    EXPECT_EQ(S.GameState, 6) << key;
+    EXPECT_EQ(form->HighScoreTable[0].Score, score);
+    EXPECT_EQ(form->HighScoreTable[0].Statement, "HELLO WORLD") << key;
+  }
+}
+
+TEST_F(TNameEntry, TheNextNameEntryStartsInTheNameField) {
+  EndGame(500);
+  Tick();
+  PressKey(kDikTab);
+  PressEnter(); // confirmed from the statement
+  ASSERT_EQ(S.GameState, 6);
+  Tick();
+  EndGame(400);
+  Tick();
+  Backend().TypeText("z");
+  Tick();
+  EXPECT_EQ(form->NameEdit->Text, "Z");
+}
+
+TEST_F(TNameEntry, WithTheJoystickSelectedItsFireConfirms) {
+  S.JoystickMode = true;
+  form->KeshInput.Joystick.Enabled = true;
+  EndGame(600);
+  Tick();
+  form->NameEdit->Text = "PAD";
+  Backend().SetJoystick({true, 0, 0, 1u}); // button 1: Fire
+  Tick();
+  Backend().SetJoystick({true, 0, 0, 0});
+  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(form->HighScoreTable[0].Name, "PAD");
+}
+
+TEST_F(TNameEntry, TheKeyboardsFireKeyIsTextInTheName) {
+  EndGame(600);
+  Tick();
+  form->NameEdit->Text.clear();
+  Hold(inFire); // the digit 1 by default
+  Backend().TypeText("1");
+  Tick();
+  Hold(0);
+  Tick();
+  EXPECT_EQ(S.GameState, 7);
+  EXPECT_EQ(form->NameEdit->Text, "1");
+}
+
 TEST_F(TNameEntry, TheOkButtonClickedWithTheMouseConfirms) {
   EndGame(50);
   Tick();
@@ -94,7 +164,7 @@ TEST_F(TNameEntry, WithoutTheOnlineSettingTheOfferToSendFollows) {
   form->ServerMessage = "an old answer";
   EndGame(700);
   Tick();
-  PressEnter();
+  Confirm();
   EXPECT_EQ(S.GameState, 13);
   EXPECT_EQ(S.ScreenTimer, 5000);
   EXPECT_TRUE(form->ServerMessage.empty());
@@ -107,13 +177,13 @@ TEST_F(TNameEntry, TheNextGameStartsWithTheLastTextsAndAnEqualScoreStandsAbove) 
   Tick();
   Backend().TypeText("first");
   Tick();
-  PressEnter();
+  Confirm();
   ASSERT_EQ(S.GameState, 6);
   form->NameEdit->Text += "X"; // the player changes one letter next time
   EndGame(300);
   Tick();
   EXPECT_EQ(S.GameState, 7);
-  PressEnter();
+  Confirm();
   EXPECT_EQ(form->HighScoreTable[0].Name, "FIRSTX");
   EXPECT_EQ(form->HighScoreTable[1].Name, "FIRST");
   EXPECT_EQ(form->HighScoreTable[2].Score, 0);
@@ -123,7 +193,7 @@ TEST_F(TNameEntry, ALongerNameIsStoredWithItsFirstTwentyCharacters) {
   EndGame(10);
   Tick();
   form->NameEdit->Text = std::string(25, 'Q'); // an edit that took more than the table holds
-  PressEnter();
+  Confirm();
   EXPECT_EQ(form->EnteredName, std::string(20, 'Q'));
   EXPECT_EQ(form->HighScoreTable[0].Name, std::string(20, 'Q'));
   EXPECT_EQ(FileBytes()[4], 20);
@@ -133,7 +203,7 @@ TEST_F(TNameEntry, AFileThatCannotBeWrittenKeepsOneRowAndLeavesTheScreen) {
   S.ProgramFolder = data.Path() + "missing-folder/";
   EndGame(900);
   Tick();
-  PressEnter();
+  Confirm();
   EXPECT_EQ(S.GameState, 6);
   EXPECT_EQ(S.ErrorCount, 1);
   PressEnter(); // Enter again on the table screen enters nothing
