@@ -24,7 +24,21 @@ struct TRawKey {
   const char* name;
   int code;
 };
-constexpr TRawKey kRawKeys[] = {{"ESC", 1}, {"ALT", 56}, {"ENTER", 28}, {"SPACE", 57}};
+constexpr TRawKey kRawKeys[] = {{"ESC", 1}, {"ALT", 56}, {"ENTER", 28}, {"SPACE", 57}, {"TAB", 15}, {"SHIFT", 42}};
+
+// The first joystick: a stick direction (axis at its end) or a button (from 1).
+struct TJoystickWord {
+  const char* name;
+  int x, y, button;
+};
+constexpr TJoystickWord kJoystickWords[] = {{"JUP", 0, -1000, 0},   {"JDOWN", 0, 1000, 0}, {"JLEFT", -1000, 0, 0},
+                                            {"JRIGHT", 1000, 0, 0}, {"JFIRE1", 0, 0, 1},   {"JFIRE2", 0, 0, 2}};
+
+const TJoystickWord* JoystickWord(const std::string& name) {
+  for (const TJoystickWord& j : kJoystickWords)
+    if (name == j.name) return &j;
+  return nullptr;
+}
 
 // The keyboard code of a key name (0 for a logical input without a key), or -1 for no such name.
 int KeyCode(const std::array<int, 32>& assigns, const std::string& name) {
@@ -41,7 +55,7 @@ int KeyCode(const std::array<int, 32>& assigns, const std::string& name) {
 
 const char* TInputScript::KeyNames() {
   return "UP DOWN LEFT RIGHT FIRE1 FIRE2 QUIT PAUSE (as the configuration assigns them), "
-         "ESC ALT ENTER SPACE, A-Z, 0-9, text:WORD";
+         "ESC ALT ENTER SPACE TAB SHIFT, A-Z, 0-9, text:WORD; the joystick: JUP JDOWN JLEFT JRIGHT JFIRE1 JFIRE2";
 }
 
 TInputScript TInputScript::Parse(const std::string& text) {
@@ -70,7 +84,7 @@ TInputScript TInputScript::Parse(const std::string& text) {
       fail("tick " + word + " does not come after the previous line's");
     while (words >> word) {
       if (word.rfind("text:", 0) == 0) change.text += word.substr(5);
-      else if (KeyCode({}, word) >= 0) change.keys.push_back(word);
+      else if (KeyCode({}, word) >= 0 || JoystickWord(word) != nullptr) change.keys.push_back(word);
       else fail("unknown key \"" + word + "\"");
     }
     script.changes_.push_back(std::move(change));
@@ -83,8 +97,17 @@ void TInputScript::Apply(TKeshForm& form, long tick) const {
     if (change.tick != tick) continue;
     auto& backend = dynamic_cast<THeadlessBackend&>(form.KeshScreen.Backend());
     backend.ReleaseAllKeys();
-    for (const std::string& name : change.keys)
-      if (const int code = KeyCode(form.KeshInput.Assigns, name); code > 0) backend.SetKey(code, true);
+    TJoystickReading pad{true, 0, 0, 0};
+    for (const std::string& name : change.keys) {
+      if (const TJoystickWord* j = JoystickWord(name)) {
+        pad.x += j->x;
+        pad.y += j->y;
+        if (j->button > 0) pad.buttons |= 1u << (j->button - 1);
+      } else if (const int code = KeyCode(form.KeshInput.Assigns, name); code > 0) {
+        backend.SetKey(code, true);
+      }
+    }
+    backend.SetJoystick(pad);
     if (!change.text.empty()) backend.TypeText(change.text);
     return;
   }

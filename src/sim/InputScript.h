@@ -1,4 +1,4 @@
-// Scripted keyboard input for the runner: from a given tick on, these keys are held.
+// Scripted keyboard and joystick input for the runner: from a given tick on, these are held.
 #pragma once
 #include <string>
 #include <vector>
@@ -7,8 +7,8 @@ class TKeshForm;
 
 class TInputScript {
 public:
-  // One line per change: a tick number, then the keys held from that tick on (none: all
-  // released); "text:WORD" types WORD in that tick. '#' starts a comment. Throws
+  // One line per change: a tick number, then the keys and joystick controls held from that tick
+  // on (none: all released, the joystick centred); "text:WORD" types WORD in that tick. '#' starts a comment. Throws
   // std::runtime_error naming the line on anything else.
   static TInputScript Parse(const std::string& text);
 

@@ -1,4 +1,4 @@
-// A whole game through the runner: quit, game over, a name typed by the input script, the table.
+// A whole game through the runner: quit, game over, a name and statement typed by the input script, the table.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,7 +14,8 @@ TEST(NameEntryRunner, AScriptedNameReachesTheTableAndTheFile) {
   // Escape over and over: the question, then the answer; game over runs its 500 frames.
   std::string script;
   for (int t = 500; t < 800; t += 10) script += std::to_string(t) + " QUIT\n" + std::to_string(t + 1) + "\n";
-  script += "1400 text:Ann3\n1401\n1410 ENTER\n1411\n";
+  // The name, Tab to the statement, then Enter there.
+  script += "1400 text:Ann3\n1401\n1405 TAB\n1406\n1407 text:hi\n1408\n1410 ENTER\n1411\n";
   out.WriteFile("input.txt", script);
   std::ostringstream err;
   const int status = RunSim(ParseSimOptions({"--data", KESH_DATA_DIR, "--home", home.Path(), "--stage", "0", "0",
@@ -24,7 +25,7 @@ TEST(NameEntryRunner, AScriptedNameReachesTheTableAndTheFile) {
   ASSERT_EQ(status, 0) << err.str();
   const std::string state = out.ReadFile("state.json");
   EXPECT_NE(state.find("\"GameState\":6"), std::string::npos);
-  EXPECT_NE(state.find("\"HighScoreTable\":[{\"Score\":0,\"Name\":\"ANN3\",\"Statement\":\"\"}"), std::string::npos)
+  EXPECT_NE(state.find("\"HighScoreTable\":[{\"Score\":0,\"Name\":\"ANN3\",\"Statement\":\"HI\"}"), std::string::npos)
       << state;
   EXPECT_NE(state.find("\"EnteredName\":\"ANN3\""), std::string::npos);
   EXPECT_EQ(std::filesystem::file_size(home.Path() + "Keshvale.HSC"), 1200u);
