@@ -249,6 +249,13 @@ public:
   void ButtonUseCodeClick();
   // Three decimal digits; "000" whenever the stage-code page opens.
   std::string EnteredCode = "000";
+  // The digit (0..2) that keys and the joystick turn, its arrows lit; the first when the page opens.
+  int CodeColumn = 0;
+  void SelectCodeColumn(int column);
+  // The digit of `column` set, that column selected, ScreenTimer raised to 1000 if lower.
+  void ChangeCodeDigit(int column, int digit);
+  // The page's keys: digits typed, Up/Down turn, Left/Right select, Fire clicks, Escape backs out.
+  void StageCodeInput();
 
   // ---- World (src/world) ----
   // The running stage's grids (column by column, read through TCellGrid's bounds-safe accessor).

@@ -24,7 +24,10 @@ void TKeshForm::ButtonExtrasClick() {
 void TKeshForm::ButtonCodeClick() {
   S.ScreenTimer = 1000;
   EnteredCode = "000";
-  ShowPage(StageCodePage); // the cursor stays where it is
+  SelectCodeColumn(0);
+  ShowPage(StageCodePage);
+  // Onto the page's start button: a focus left on the hidden start page would take Fire and Enter.
+  FocusButton(CodeButtons[0]);
   S.GameState = 11;
 }
 

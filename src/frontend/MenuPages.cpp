@@ -142,8 +142,9 @@ void TKeshForm::BuildMenuPages() {
     b.Width = 60;
     b.Height = 40;
     b.MirrorY = i < 3; // the up arrows are the down arrows turned over
+    // Latched: the arrows of the digit that keys and the joystick turn, lit as under the cursor.
     b.States = {TGUIStateImage{32, 0, OmegaColor(255, 255, 255, 150)}, TGUIStateImage{32, 1, clWhite},
-                TGUIStateImage{32, 1, clWhite}, TGUIStateImage{32, 0, clWhite}};
+                TGUIStateImage{32, 1, clWhite}, TGUIStateImage{32, 1, clWhite}};
     b.OnClick = [this](TGUIComponent& sender) { ButtonChangeCodeClick(sender); };
     b.OnEnter = [this](TGUIComponent& sender) { ButtonEnter(sender); };
     CodeDigitButtons[i] = &b;
