@@ -8,6 +8,7 @@
 
 #include "audio/AudioFiles.h"
 #include "core/KeshForm.h"
+#include "creatures/FloatingText.h"
 
 namespace {
 constexpr std::uint8_t MaxBullets = 18, BulletsPerPack = 6, MaxRockets = 7, MaxEnergyForHeart = 10;
@@ -99,7 +100,7 @@ bool TItem::Collect(TPointF at) {
     f.play_wav(sndCrystal);
     const int value = info.value * (p.BonusTimer > 0 ? BonusFactor : 1);
     p.Score += value;
-    f.CreatePopup(1, at.x, at.y, 0, -1, std::to_string(value));
+    f.CreatePopup(TText::Popup, at.x, at.y, 0, -1, std::to_string(value));
     return true;
   }
   case TItemEffect::Drink:

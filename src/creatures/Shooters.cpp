@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/KeshForm.h"
+#include "creatures/FloatingText.h"
 #include "creatures/Monster.h"
 #include "creatures/Shot.h"
 #include "play/Player.h"
@@ -44,7 +45,7 @@ void TMonster::WallCannonStep() {
   TKeshState& s = form_.S;
   if (form_.TileGrid.Holds(Col(), Row(), 0)) {
     if (s.Player) s.Player->Score += kCannonPrize; // no red-drink bonus for a blasted cannon
-    form_.CreatePopup(1, ScreenX() + 10, ScreenY() + 50, 0, -1, std::to_string(kCannonPrize));
+    form_.CreatePopup(TText::Popup, ScreenX() + 10, ScreenY() + 50, 0, -1, std::to_string(kCannonPrize));
     Dead();
     return;
   }
