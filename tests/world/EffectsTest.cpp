@@ -245,6 +245,53 @@ TEST_F(ParticlesAndTexts, ADriftingLineJittersAboutATargetOffItsGrid) {
   EXPECT_EQ(t->Y, 100);
 }
 
+TEST_F(ParticlesAndTexts, EachModeDrawsItsTextInItsColourScaleAndTurn) {
+  struct TCase {
+    int mode, age;
+    float x, y;     // where the text is drawn
+    int alpha;
+    float scale, turn; // the characters' rotation
+  };
+  // Started at screen (100, 300); credit lines rise 0.8 and popups 1 pixel a frame, the drifting line
+  // is already at its target. The player's move of this frame shifts credit lines and popups only.
+  const TCase cases[] = {
+      {TText::CreditLine, 10, 103, 290, 252, 2, 20},  {TText::CreditLine, 179, 103, 154.8f, 196, 2, 358},
+      {TText::CreditLine, 180, 103, 154, 195, 2, 0},   {TText::Popup, 30, 103, 268, 140, 1, 0},
+      {TText::DriftingLine, 50, 104, 298, 50, 1, 0},   {TText::DriftingLine, 300, 104, 298, 255, 1, 0},
+  };
+  for (const TCase& c : cases) {
+    form->KillAllSprites();
+    s.PlayerDeltaX = 3;
+    s.PlayerDeltaY = -2;
+    if (c.mode == TText::CreditLine) form->CreateCreditLine("12", 100, 300, 0, -0.8f);
+    else if (c.mode == TText::Popup) form->CreatePopup(1, 100, 300, 0, -1, "12");
+    else {
+      TText* line = form->CreateDriftingLine("12", 100, 300);
+      line->X = 100;
+      line->Y = 300;
+    }
+    const TText& t = dynamic_cast<TText&>(form->Keshsprite[0]);
+    for (int i = 0; i < c.age; ++i) Step();
+    ASSERT_EQ(t.Age, c.age);
+    form->KeshScreen.BeginScene();
+    form->Keshsprite.Draw();
+    form->KeshScreen.EndScene();
+    const std::vector<TDrawCall>& calls = form->KeshScreen.LastFrame().calls;
+    ASSERT_GE(calls.size(), 3u) << "the text and its two characters";
+    const TDrawCall& text = calls[0];
+    const std::string what = "mode " + std::to_string(c.mode) + " age " + std::to_string(c.age);
+    EXPECT_EQ(text.kind, TDrawCall::Kind::Text) << what;
+    EXPECT_EQ(text.text, "12");
+    EXPECT_FLOAT_EQ(text.x, c.x) << what;
+    EXPECT_NEAR(text.y, c.y, 0.01f) << what;
+    EXPECT_EQ(text.color, OmegaColor(255, 255, 55, c.alpha)) << what;
+    EXPECT_EQ(text.blend, bmAlphaAdd) << what;
+    EXPECT_EQ(text.scaleX, c.scale) << what;
+    EXPECT_EQ(text.scaleY, c.scale) << what;
+    for (std::size_t i = 1; i < 3; ++i) EXPECT_FLOAT_EQ(calls[i].angle, c.turn) << what;
+  }
+}
+
 TEST_F(ParticlesAndTexts, RemoveFloatingTextsLeavesOtherSprites) {
   form->CreatePopup(1, 10, 10, 0, -1, "1");
   form->CreateDriftingLine("2", 0, 0);
