@@ -263,13 +263,15 @@ ART_PAINTER(PaintWorldMap) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
+  // The place names are quiet ink: the score tables write their rows over this map, and their text
+  // has to stand out from the names.
   TTextStyle label;
   label.face = TFace::Condensed;
-  label.size = 13;
-  label.top = Rgb(0xFFF0C8);
-  label.bottom = Rgb(0xD8C090);
+  label.size = 12;
+  label.top = Rgb(0xCDBD98);
+  label.bottom = Rgb(0xA8977A);
   label.outline = Rgb(0x101010);
-  label.outlineWidth = 1.2;
+  label.outlineWidth = 1.0;
   for (int e = 0; e < 8; ++e) {
     const double x = kMarkerAt[e][0] + kMarkerSize / 2, y = kMarkerAt[e][1] + kMarkerSize / 2;
     cairo_save(cr);
@@ -277,32 +279,25 @@ ART_PAINTER(PaintWorldMap) {
     cairo_scale(cr, 1.6, 1.6);
     Pictogram(cr, e, 0, 0);
     cairo_restore(cr);
+    cairo_push_group(cr);
     DrawTextCentered(cr, kPlaceNames[e], x + kLabelAt[e][0], y + kLabelAt[e][1], label);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.8);
   }
-  // Title cartouche and a compass rose in the empty south-east.
-  PathRoundRect(cr, 560, 470, 220, 100, 12);
-  FillLit(cr, Rgb(0x3A2A1A), 470, 570, 2);
-  PathRoundRect(cr, 566, 476, 208, 88, 9);
-  SetColor(cr, Rgb(0xC8963C));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  TTextStyle title = GoldLettering(34);
-  DrawTextCentered(cr, "KESHVALE", 670, 508, title);
-  TTextStyle sub = label;
-  sub.size = 12;
-  DrawTextCentered(cr, "THE EIGHT WORLDS", 670, 544, sub);
+  // A small compass rose in the south-east corner of the sea, clear of the buttons the table screens
+  // put along the bottom edge (the rightmost ends at x 700).
   for (int i = 0; i < 4; ++i) {
     cairo_save(cr);
-    cairo_translate(cr, 420, 500);
+    cairo_translate(cr, 752, 552);
     cairo_rotate(cr, i * M_PI / 2);
-    const double n[] = {0, -40, 7, -7, 0, 0, -7, -7};
+    const double n[] = {0, -28, 5, -5, 0, 0, -5, -5};
     PathPolygon(cr, n, 4);
-    FillLit(cr, i == 0 ? Rgb(0xE04030) : Rgb(0xC8B080), -40, 0, 1.2);
+    FillLit(cr, i == 0 ? Rgb(0xC04030) : Rgb(0xA89870), -28, 0, 1.0);
     cairo_restore(cr);
   }
   TTextStyle north = label;
-  north.size = 13;
-  DrawTextCentered(cr, "N", 420, 450, north);
+  north.size = 11;
+  DrawTextCentered(cr, "N", 752, 514, north);
   cairo_rectangle(cr, 1, 1, width - 2, height - 2);
   SetColor(cr, Rgb(0xC8963C));
   cairo_set_line_width(cr, 2);
