@@ -27,7 +27,7 @@ void BackWall(cairo_t* cr, int pattern, const TRgb& stone, const TRgb& mortar, s
       const TRgb c = Shade(stone, rng.Uniform(-0.10, 0.06));
       StoneBlock(cr, x0, y, x1 - x0, h + (merged ? 0 : 0), c,
                  seedBase * 31u + static_cast<std::uint32_t>(pattern * 16 + row * 4) + static_cast<std::uint32_t>(x + 40),
-                 1.0, 0.18);
+                 1.0, 0.11);
       if (merged) x += 40;
     }
   }
@@ -283,7 +283,7 @@ void WallOfGroup(cairo_t* cr, int group, int pattern) {
 } // namespace
 
 ART_PAINTER(PaintWallBackground) {
-  BackWall(cr, pattern, Rgb(0x6C6C6C), Rgb(0x424242), 11);
+  BackWall(cr, pattern, Rgb(0x5C5C5C), Rgb(0x363636), 11);
 }
 
 ART_PAINTER(PaintWallBonusBackground) {
