@@ -123,6 +123,7 @@ TEST(Wormy, ReversesWithin22TicksOfTheTopOfItsWallAndAgainAtTheFloor) {
   for (int tick = 1; tick <= 400 && turnedUp < 0; ++tick) {
     rig.Ticks(worm, 1);
     highest = std::min(highest, worm.WorldY);
+    ASSERT_EQ(worm.MirrorY, worm.Direction == M::dirDown) << "head first down the wall, tick " << tick;
     // The cell beside its head, (WorldY - 20) div 80, has left the wall.
     if (reachedTop < 0 && (worm.WorldY - 20) / 80 <= 4) reachedTop = tick;
     if (turnedDown < 0 && worm.Direction == M::dirDown) turnedDown = tick;
