@@ -249,6 +249,19 @@ TEST(MonsterDamage, DuringTheGreenDrinkEveryShotAndTouchKillsWithScoreAndAClink)
   }
 }
 
+TEST(MonsterDamage, FrozenEvenTheKindsNoShotHarmsDieOfABullet) {
+  const std::pair<std::uint8_t, int> kinds[] = {
+      {M::Ghost, 100}, {M::Rat, 100}, {M::LargeSpider, 100}, {M::Skeletor, 500}, {M::Dripper, 200}};
+  for (const auto& [code, pay] : kinds) {
+    TMonsterRig rig;
+    rig.player.FreezeTimer = 400;
+    TMonster& m = rig.Spawn(code, 7, 6);
+    rig.Shoot(m, shBullet);
+    EXPECT_TRUE(m.IsDead()) << int(code);
+    EXPECT_EQ(rig.player.Score, pay) << int(code);
+  }
+}
+
 TEST(MonsterDamage, TheYellowDrinkKillsByTouchWithScoreAndTheOrangeOneTouchesNothing) {
   struct TCase {
     bool destroy; // else shield
