@@ -415,8 +415,13 @@ public:
   std::string ServerMessage;
   // Click handlers of the score pages.
   void ButtonScoreClick();
+  // Acts on the name-entry screen only: a focus left on the OK button cannot enter the row again.
   void ButtonEditClick();
   void ButtonSendClick();
+  // The focus on send-page position 0..2 (send, score table, minimise) at once, the cursor on its
+  // corner: inside while the send page is shown, which lights the button; just outside once the
+  // answer's page is, where entering another button would take the focus.
+  void FocusSendPosition(std::size_t position);
   void ButtonloadonlineClick();
   void ButtonreloadClick();
   // The online list (src/scores/Online*.cpp, SendScoreScreen.cpp, OnlineListScreen.cpp).

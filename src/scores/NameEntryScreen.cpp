@@ -84,6 +84,7 @@ void TKeshForm::DrawFinalScore() {
 }
 
 void TKeshForm::ButtonEditClick() {
+  if (S.GameState != 7) return;
   EnteredName = NameEdit->Text.substr(0, kNameLength);
   EnteredStatement = StatementEdit->Text.substr(0, kStatementLength);
   try {
@@ -95,6 +96,7 @@ void TKeshForm::ButtonEditClick() {
   }
   if (!S.OnlineSetting) {
     ShowPage(SendScorePage);
+    FocusSendPosition(0); // the send button: Fire and Enter act on this page from its first frame
     S.ScreenTimer = 5000;
     ServerMessage.clear();
     S.GameState = 13;

@@ -20,20 +20,23 @@ void TKeshForm::ButtonSendClick() {
   DownloadToFile(kListPath, kListFile); // a failure only leaves the older list for the list button
 }
 
+void TKeshForm::FocusSendPosition(std::size_t position) {
+  const TOmegaButton* b = SendScoreButtons[position];
+  const int outside = SendScorePage->Visible ? 0 : 1;
+  KeshGUI.MoveCursor(b->Left - outside, b->Top - outside);
+  KeshGUI.FocusIndex = b->Id();
+}
+
 void TKeshForm::SendScoreScreen() {
   KeshInput.Update();
   if (MenuFirePressed()) RunFocused();
   const bool down = MenuDownPressed(), up = MenuUpPressed();
   if (down || up) {
     // The three positions of the send page, also while the two-button page of the answer is shown.
-    // The cursor goes just outside the button's corner: on the answer page another button lies
-    // there, and entering it would take the focus from the send page's position.
     const auto& b = SendScoreButtons;
     const auto at = std::find_if(b.begin(), b.end(), [this](const TOmegaButton* x) { return x->Id() == KeshGUI.FocusIndex; });
     const long i = at == b.end() ? 0 : at - b.begin();
-    const TOmegaButton* next = b[static_cast<std::size_t>((i + (down ? 1 : 2)) % 3)];
-    KeshGUI.MoveCursor(next->Left - 1, next->Top - 1);
-    KeshGUI.FocusIndex = next->Id();
+    FocusSendPosition(static_cast<std::size_t>((i + (down ? 1 : 2)) % 3));
   }
 
   BeginTorchWallScene();

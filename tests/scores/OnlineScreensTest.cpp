@@ -111,6 +111,48 @@ TEST(SendScore, AfterTheAnswerTheKeysStillWalkTheThreeSendPositions) {
   EXPECT_EQ(r.server->targets.size(), 4u) << "Fire on the first position sends again";
 }
 
+TEST(SendScore, FireRightAfterNameEntrySendsAndEntersTheRowNoSecondTime) {
+  TOnlineRig r;
+  r.S.OnlineSetting = false;
+  r.server->upload = "Platz[1]";
+  r.form->ShowPage(r.form->NameEntryPage);
+  r.S.FinalScore = 800;
+  r.S.GameState = 7;
+  r.Tick();
+  r.form->NameEdit->Text = "ANN";
+  r.form->ButtonEditClick(); // OK clicked
+  ASSERT_EQ(r.S.GameState, 13);
+  EXPECT_EQ(r.Focused(), r.form->SendScoreButtons[0]->Id()) << "the send button, at once";
+  r.Press(inFire);
+  r.Tick();
+  EXPECT_EQ(r.server->targets.size(), 2u) << "Fire sent the score";
+  EXPECT_EQ(r.form->HighScoreTable[0].Name, "ANN");
+  EXPECT_EQ(r.form->HighScoreTable[1].Score, 0) << "the row stands once";
+  r.form->ButtonEditClick(); // a stray click of the hidden OK button
+  EXPECT_EQ(r.form->HighScoreTable[1].Score, 0);
+  EXPECT_EQ(r.S.GameState, 13);
+}
+
+TEST(SendScore, TheKeysLightTheFocusedButtonUntilTheAnswerPageIsShown) {
+  TOnlineRig r;
+  r.OpenSendScore();
+  const auto& b = r.form->SendScoreButtons;
+  r.Press(inDown);
+  r.Tick();
+  EXPECT_EQ(r.form->KeshGUI.Hovered(), b[1]) << "the cursor on the score-table button's corner";
+  EXPECT_EQ(b[1]->State(), gsHover);
+  r.server->upload = "Platz[3]";
+  r.Press(inUp);
+  r.Tick();
+  r.Press(inFire);
+  r.Tick(); // answered: the two-button page
+  ASSERT_TRUE(r.form->SentScorePage->Visible);
+  r.Press(inDown);
+  r.Tick();
+  EXPECT_EQ(r.Focused(), b[1]->Id());
+  EXPECT_EQ(r.form->KeshGUI.Hovered(), nullptr) << "just outside the corner: no answer-page button entered";
+}
+
 TEST(SendScore, AnUnreachableServerIsNoConnectionAndTheQuestionStays) {
   TOnlineRig r;
   r.OpenSendScore();
