@@ -148,13 +148,16 @@ ART_PAINTER(PaintSpell) {
 }
 
 ART_PAINTER(PaintFireParticle) {
-  // A flame tongue over its life: a white-hot flick, a full orange tongue, then a dim red wisp. Flames
-  // rise for their whole life, so the tongue burns only over the first third and is gone before the end;
-  // otherwise a torch reads as a jet of fire.
+  // A flame tongue over its life: it catches at once, then shrinks, reddens and is gone within the
+  // first third of its life. Torch flames leave the cup every 14 frames and rise a pixel a frame, so
+  // four overlapping tongues make one flame of about 50 pixels; a longer-lived tongue stacks
+  // them into a column that reads as a jet of fire.
   const double k = pattern / 40.0, cx = width / 2.0;
-  const double size = width * (0.12 + 0.22 * std::sin(std::min(1.0, k * 3) * M_PI / 2)) * (1 - 0.7 * k);
-  const double fade = k < 0.3 ? 1 : std::max(0.0, 1 - (k - 0.3) / 0.45);
-  const double cy = height * 0.66, sway = 0.25 * Wave(k * 4);
+  const double ignite = std::min(1.0, pattern / 2.0);
+  const double size = width * 0.30 * (0.6 + 0.4 * ignite) * std::max(0.0, 1 - 1.4 * k);
+  const double fade = k < 0.1 ? 1 : std::max(0.0, 1 - (k - 0.1) / 0.3);
+  if (fade <= 0 || size <= 0) return;
+  const double cy = height * 0.72, sway = 0.25 * Wave(k * 6);
   auto tongue = [&](double s, const TRgb& c, double alpha) {
     cairo_move_to(cr, cx - s * 0.75, cy);
     cairo_curve_to(cr, cx - s * 0.9, cy - s * 0.9, cx + s * sway, cy - s * 1.5, cx + s * sway * 1.5, cy - s * 2.3);
@@ -163,9 +166,10 @@ ART_PAINTER(PaintFireParticle) {
     SetColor(cr, c, alpha);
     cairo_fill(cr);
   };
-  Glow(cr, cx, cy - size * 0.5, size * 2.2, Mix(Rgb(0xFF8020), Rgb(0x802010), k), 0.45 * fade);
-  tongue(size, Mix(Rgb(0xFF9020), Rgb(0xA02010), k), fade);
-  tongue(size * 0.6, Mix(Rgb(0xFFF0B0), Rgb(0xFF6010), std::min(1.0, k * 1.5)), fade);
+  const double heat = std::min(1.0, k * 3);
+  Glow(cr, cx, cy - size * 0.5, size * 2.2, Mix(Rgb(0xFF8020), Rgb(0x802010), heat), 0.45 * fade);
+  tongue(size, Mix(Rgb(0xFF9020), Rgb(0xA02010), heat), fade);
+  tongue(size * 0.6, Mix(Rgb(0xFFF0B0), Rgb(0xFF6010), heat), fade);
 }
 
 ART_PAINTER(PaintBlood) {
