@@ -366,11 +366,15 @@ public:
   void StartSequence();
   // A random recorded stage of environments 0..6, stage indexes 0..3, unmirrored, into the stage
   // map with ResumeState 15; without its demo files (or stage) the game goes back to the main menu.
-  void SetupDemo();
+  // Given an environment and stage index (the recorder's check, tests), that stage's demo instead.
+  void SetupDemo(int environment = -1, int stageIndex = -1);
   // The two demo files of StagePath: DemoInput as StagePath + "DemoPL.pla", RandomTable as
   // StagePath + "DemoMO.pla". Both throw on a missing, short or unwritable file.
   void LoadDemo();
   void SaveDemo();
+  // Recording mode, step 8 of the game frame: the keyboard's InputState as DemoInput[DemoFrame]; once
+  // DemoFrame reaches DemoLength the recording is saved and the main menu comes back.
+  void RecordDemoFrame();
   // The world layers at ScrollX/ScrollY without the sprites (the torches glow but give off no flames),
   // then DrawHud: the still stage behind the fades, the stage map and the end of the tally.
   void DrawStillWorld(int energy, int bullets, int posY, int rockets);

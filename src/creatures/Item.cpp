@@ -16,6 +16,13 @@ constexpr int BonusFactor = 5;
 
 // Height within the cell row, 0..79, also above row 0.
 int FloorMod80(std::int32_t v) { return ((v % 80) + 80) % 80; }
+
+// A gem's first pattern is random, but its shape decides the pixel-exact touch with the player, so it is
+// drawn from the stage's random table (by its cell), which a demo replays, not from the generator.
+int GemPattern(const TKeshState& s, std::int32_t x, std::int32_t y) {
+  const auto cell = static_cast<std::size_t>(std::abs(x / 80 * 101 + y / 80));
+  return s.RandomTable[cell % s.RandomTable.size()].first % 8;
+}
 } // namespace
 
 TItem::TItem(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {}
@@ -32,7 +39,7 @@ void TKeshForm::CreateItem(std::int32_t x, std::int32_t y, std::uint8_t kind) {
   item->Name = "item";
   item->ImageList = &Imagelistmonster;
   item->ImageIndex = info.image;
-  item->AnimPos = static_cast<float>(kind == TItem::Gem ? Random(8) : info.pattern);
+  item->AnimPos = static_cast<float>(kind == TItem::Gem ? GemPattern(S, x, y) : info.pattern);
   item->Width = item->Height = 80;
   item->Collisioned = true;
   item->PixelCheck = true;

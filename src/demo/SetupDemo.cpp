@@ -11,15 +11,17 @@ constexpr int DemoEnvironments = 7;
 constexpr int DemoStages = 4;
 } // namespace
 
-void TKeshForm::SetupDemo() {
+void TKeshForm::SetupDemo(int environment, int stageIndex) {
   S.QuakeTimer = 0;
   Random.SeedFromClock();
   RollRandomTable();
   KillAllSprites();
   S.Player = nullptr; // freed with the other sprites
 
-  S.StageIndex = static_cast<std::uint8_t>(Random(DemoStages));
-  S.Environment = static_cast<std::uint8_t>(Random(DemoEnvironments));
+  const int chosenStage = Random(DemoStages);
+  const int chosenEnvironment = Random(DemoEnvironments);
+  S.StageIndex = static_cast<std::uint8_t>(stageIndex >= 0 ? stageIndex : chosenStage);
+  S.Environment = static_cast<std::uint8_t>(environment >= 0 ? environment : chosenEnvironment);
   S.NextStageIndex = S.StageIndex;
   S.NextEnvironment = S.Environment;
   set_stagecolors();

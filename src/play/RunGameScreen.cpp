@@ -132,6 +132,7 @@ void TKeshForm::GameFrame() {
     EnterGameOver(495, false);
     return;
   }
+  if (S.DemoRecording) RecordDemoFrame();
   if (p.StunTimer > 0 || p.NoAmmoTimer > 0 || p.DoorTimer > 0) return;
 
   p.RunRopeMoves();

@@ -127,16 +127,10 @@ void TPlayHarness::Press(std::uint32_t bits, int frames) {
   Hold(0);
 }
 
-bool TPlayHarness::WalkTo(int x, int maxFrames) {
-  TPlayer& p = P();
-  Hold(x < p.CellX() || (x == p.CellX() && !p.AlignedAcross()) ? inLeft : inRight);
-  for (int i = 0; i < maxFrames; ++i) {
-    Tick();
-    if (p.CellX() == x && p.AlignedAcross() && p.BetweenMoves() && p.Action != TPlayer::acTurn) break;
-  }
-  Hold(0);
-  Tick(); // the walk ends
-  return p.CellX() == x && p.AlignedAcross();
+bool TPlayHarness::WalkTo(int x, int maxFrames) { return Walker().WalkTo(x, maxFrames); }
+
+TRouteWalker TPlayHarness::Walker() {
+  return TRouteWalker(*form, [this](std::uint32_t bits) { Hold(bits); }, [this] { Tick(); });
 }
 
 std::vector<int> TPlayHarness::Sounds() const {

@@ -11,6 +11,7 @@
 #include "engine/RecordingAudio.h"
 #include "play/Player.h"
 #include "play/PlayInput.h"
+#include "sim/RouteWalker.h"
 #include "support/KeshFixture.h"
 
 namespace play_test {
@@ -60,6 +61,8 @@ public:
   // Walks (Left or Right held) until the player stands between moves at the left edge of column x;
   // false when it does not get there within the frames allowed.
   bool WalkTo(int x, int maxFrames = 2000);
+  // A route walker over this harness's keys and ticks.
+  TRouteWalker Walker();
 
   // Sound-list items played since the last ClearSounds, by index.
   std::vector<int> Sounds() const;

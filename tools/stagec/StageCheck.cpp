@@ -9,6 +9,8 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <set>
+#include <stdexcept>
 #include <sstream>
 
 #include "StageCodes.h"
@@ -79,7 +81,11 @@ constexpr int MaxSwitches = 10; // switches with a gate beside them that the rou
 std::string At(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_string(y) + ")"; }
 std::string Token(std::int32_t v) { return "\"" + ValueToken(TileCodes(), v) + "\""; }
 
+} // namespace
+
 bool IsTreasureItem(int kind) { return kind <= 7 || kind == 13 || kind == 14 || kind == 20 || kind == RopeItemKind; }
+
+namespace stage_check_detail {
 
 class TChecker {
 public:
@@ -230,6 +236,53 @@ private:
     return false;
   }
 
+public:
+  // ---- Legs for a walker: from one place to the nearest of some cells, keys and switches carried on ----
+  bool PrepareLegs() {
+    Place();
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x)
+        if (s_.Tile(x, y) == StartValue) at_ = TState{Index(x, y), 0};
+    if (!IndexSwitches()) return false;
+    at_.flags = Pickups(at_.cell, 0, false);
+    return true;
+  }
+
+  std::vector<std::pair<int, int>> LegTo(const std::vector<std::pair<int, int>>& targets) {
+    const bool works1051 = std::all_of(sarcophagi_.begin(), sarcophagi_.end(),
+                                       [&](int c) { return visited_.count(c) != 0; });
+    const auto leg = Search(at_, works1051, [&](int cell) {
+      return cell != at_.cell && std::find(targets.begin(), targets.end(), std::pair{cell % w_, cell / w_}) != targets.end();
+    });
+    std::vector<std::pair<int, int>> cells;
+    if (!leg) return cells;
+    for (std::size_t i = 1; i < leg->size(); ++i) {
+      cells.emplace_back((*leg)[i].cell % w_, (*leg)[i].cell / w_);
+      visited_.insert((*leg)[i].cell);
+    }
+    at_ = leg->back();
+    return cells;
+  }
+
+  void MoveTo(int x, int y) {
+    if (s_.Inside(x, y)) at_.cell = Index(x, y);
+  }
+  std::pair<int, int> Where() const { return {at_.cell % w_, at_.cell / w_}; }
+  const std::map<int, int>& Items() const { return items_; }
+  std::vector<std::pair<int, int>> Cells(const std::vector<int>& indexes) const {
+    std::vector<std::pair<int, int>> cells;
+    for (int c : indexes) cells.emplace_back(c % w_, c / w_);
+    return cells;
+  }
+  std::vector<std::pair<int, int>> Sarcophagi() const { return Cells(sarcophagi_); }
+  std::vector<std::pair<int, int>> Exits() const {
+    std::vector<int> exits;
+    for (int c = 0; c < w_ * h_; ++c)
+      if (s_.tiles[static_cast<std::size_t>(c)] == ExitValue) exits.push_back(c);
+    return Cells(exits);
+  }
+
+private:
   // ---- The route search over (cell, keys and switches pressed) ----
   struct TCreature {
     int x, y;
@@ -238,7 +291,8 @@ private:
   using TFlags = std::uint32_t; // bit 0 silver key, bit 1 golden key, bit 2 + i switch i pressed
   static constexpr TFlags SilverKey = 1, GoldenKey = 2;
 
-  void Explore() {
+  // The switches that open gates, numbered for the search's flags; false (with an error) when too many.
+  bool IndexSwitches() {
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) {
         const std::int32_t v = Cell(x, y);
@@ -249,10 +303,15 @@ private:
       }
     if (switches_.size() > static_cast<std::size_t>(MaxSwitches)) {
       r_.errors.push_back("more than " + std::to_string(MaxSwitches) + " switches open gates; the checker cannot follow them");
-      return;
+      return false;
     }
-    const bool bonus = s_.id.stageIndex == BonusStageIndex;
     stateCount_ = static_cast<std::size_t>(w_ * h_) << (2 + switches_.size());
+    return true;
+  }
+
+  void Explore() {
+    if (!IndexSwitches()) return;
+    const bool bonus = s_.id.stageIndex == BonusStageIndex;
 
     // Everything reachable before the sarcophagus switch works, then after.
     std::vector<bool> reached(static_cast<std::size_t>(w_ * h_), false);
@@ -431,13 +490,37 @@ private:
   int start_ = -1;
   std::size_t stateCount_ = 0;
   TCheckResult r_;
+  TState at_{0, 0};        // where the walker's last leg ended
+  std::set<int> visited_;  // cells its legs passed
 };
 
-} // namespace
+} // namespace stage_check_detail
+
+using stage_check_detail::TChecker;
 
 TCheckResult CheckStage(const TStage& stage) { return TChecker(stage).Run(); }
 
 std::vector<std::int32_t> GridAfterSetup(const TStage& stage) { return TChecker(stage).Placed(); }
+
+TStageRoutes::TStageRoutes(const TStage& stage)
+    : stage_(std::make_unique<TStage>(stage)), checker_(std::make_unique<TChecker>(*stage_)) {
+  if (!checker_->PrepareLegs()) throw std::runtime_error("the stage's switches are too many to follow");
+}
+TStageRoutes::~TStageRoutes() = default;
+
+std::vector<std::pair<int, int>> TStageRoutes::LegTo(const std::vector<std::pair<int, int>>& targets) {
+  return checker_->LegTo(targets);
+}
+void TStageRoutes::MoveTo(int x, int y) { checker_->MoveTo(x, y); }
+std::pair<int, int> TStageRoutes::Where() const { return checker_->Where(); }
+std::vector<std::pair<int, int>> TStageRoutes::Treasure() const {
+  std::vector<std::pair<int, int>> cells;
+  for (const auto& [cell, kind] : checker_->Items())
+    if (IsTreasureItem(kind)) cells.emplace_back(cell % stage_->width, cell / stage_->width);
+  return cells;
+}
+std::vector<std::pair<int, int>> TStageRoutes::Sarcophagi() const { return checker_->Sarcophagi(); }
+std::vector<std::pair<int, int>> TStageRoutes::Exits() const { return checker_->Exits(); }
 
 std::string DescribeCheck(const std::string& name, const TCheckResult& r) {
   std::ostringstream out;

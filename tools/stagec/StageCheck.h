@@ -2,6 +2,7 @@
 // get from the start to the exit by his own moves (walk, climb, doors, keys, switches).
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,3 +25,35 @@ TCheckResult CheckStage(const TStage& stage);
 std::vector<std::int32_t> GridAfterSetup(const TStage& stage);
 // One line for a good stage, or a headline and one indented line per fault.
 std::string DescribeCheck(const std::string& name, const TCheckResult& result);
+
+// Whether an item of this kind is treasure: worth a detour, counted by the check above.
+bool IsTreasureItem(int kind);
+
+namespace stage_check_detail {
+class TChecker;
+}
+
+// Legs by the checker's movement model for a bot walking a stage: each leg starts where the last one
+// ended (the start at first), with the keys and switches gathered on the way.
+class TStageRoutes {
+public:
+  // Throws std::runtime_error for a stage whose switches the search cannot follow.
+  explicit TStageRoutes(const TStage& stage);
+  ~TStageRoutes();
+  TStageRoutes(const TStageRoutes&) = delete;
+  TStageRoutes& operator=(const TStageRoutes&) = delete;
+
+  // The cells to the nearest of `targets` other than the current one, that target last; empty when
+  // none can be reached. The leg's end becomes the current place.
+  std::vector<std::pair<int, int>> LegTo(const std::vector<std::pair<int, int>>& targets);
+  // The walker got somewhere else than planned: the next leg starts there.
+  void MoveTo(int x, int y);
+  std::pair<int, int> Where() const;
+  std::vector<std::pair<int, int>> Treasure() const;   // cells of treasure items, as set up
+  std::vector<std::pair<int, int>> Sarcophagi() const; // the treasure stage's, as formed
+  std::vector<std::pair<int, int>> Exits() const;
+
+private:
+  std::unique_ptr<TStage> stage_;
+  std::unique_ptr<stage_check_detail::TChecker> checker_;
+};
