@@ -11,6 +11,7 @@
 #include "StageCheck.h"
 #include "core/KeshForm.h"
 #include "creatures/Monster.h"
+#include "creatures/MonsterKinds.h"
 #include "engine/HeadlessBackend.h"
 #include "play/Player.h"
 #include "play/PlayInput.h"
@@ -22,7 +23,8 @@ constexpr int MinEnergy = 8;          // three hearts lost: the run does not loo
 constexpr int MaxPlayFrames = 60000;  // door journeys included (some 500 frames each)
 constexpr int MaxStuckSteps = 12;     // steps that did not arrive before the run counts as stuck
 constexpr int ShotRange = 4 * 80;     // monsters nearer than this in the player's row are shot
-constexpr int ShotsPerMonster = 3;
+constexpr int ShotsPerMonster = 6;
+constexpr int SawRestPhase = 16;      // a chainsaw's first tick at rest
 
 struct TDemoFull {};
 struct TRunFailed {
@@ -95,6 +97,7 @@ private:
         // Crossing the exit is safe, but the demo must not end the stage: a leg to it stops beside it.
         if (i + 1 == leg.size() && std::find(exits.begin(), exits.end(), leg[i]) != exits.end()) break;
         std::string why;
+        WaitForSaws(x, y);
         if (!walker.Step(x, y, why)) {
           if (++stuck > MaxStuckSteps) throw TRunFailed{"stuck: " + why};
           Settle();
@@ -107,6 +110,19 @@ private:
         }
       }
       routes.MoveTo(s.Player->CellX(), s.Player->CellY());
+    }
+  }
+
+  // Before a walk under a chainsaw he waits for it to come to rest: it stays up long enough to pass under.
+  void WaitForSaws(int x, int y) {
+    if (y != f_.S.Player->CellY()) return;
+    for (const auto& sprite : f_.Keshsprite.Sprites()) {
+      const auto* m = dynamic_cast<const TMonster*>(sprite.get());
+      if (!m || m->IsDead() || (m->Kind != TMonster::Chainsaw && m->Kind != TMonster::CeilingChainsaw)) continue;
+      if (m->Col() != x || m->Row() != y) continue;
+      wanted_ = 0;
+      for (int i = 0; i < 400 && !(m->Phase == SawRestPhase && m->TickCounter == 0); ++i) Tick();
+      return;
     }
   }
 
@@ -129,14 +145,19 @@ private:
 
   // One frame for the walker, after a shot at a monster ahead if there is one.
   void Tick() {
-    if (!shooting_) Shoot();
+    // Shot after shot while something stands in the way, then the walker's frame.
+    while (!shooting_ && Shoot()) {
+    }
     Frame();
   }
 
   void Frame() {
     TKeshState& s = f_.S;
-    // One demo entry holds the input of every frame that shares its DemoFrame: change only when it advances.
-    if (Advances(*s.Player)) applied_ = wanted_;
+    // One demo entry holds the input of every frame that shares its DemoFrame (which the frame advances
+    // first, and a door entered advances once more): the keys change only with the entry.
+    const std::int32_t entry = s.DemoFrame + (Advances(*s.Player) ? 1 : 0);
+    if (entry != entry_) applied_ = wanted_;
+    entry_ = entry;
     SetKeys(applied_);
     f_.KeshTimerTimer();
     ++frames_;
@@ -159,59 +180,68 @@ private:
       keys_.SetKey(f_.KeshInput.Assigns[static_cast<std::size_t>(bit)], (bits & (1u << bit)) != 0);
   }
 
-  // The direction of a monster worth a bullet: in the player's row, near, nothing solid between.
-  int Threat() {
+  struct TTarget {
+    int side = -1;      // TPlayer::dirLeft or dirRight; -1 none
+    bool rocket = false; // a trap that only a rocket ends
+  };
+
+  // The nearest monster worth a shot: in the player's row, near, nothing solid between. Bullets for the
+  // vulnerable (and a ghost, which they turn back), a rocket for a trap that a rocket kills.
+  TTarget Threat() {
     const TPlayer& p = *f_.S.Player;
     const int px = p.PosX + 260, py = p.PosY + 260;
-    int best = -1, bestDistance = ShotRange;
+    TTarget best;
+    int bestDistance = ShotRange;
     for (const auto& sprite : f_.Keshsprite.Sprites()) {
       auto* m = dynamic_cast<TMonster*>(sprite.get());
       if (!m || m->IsDead() || !m->Collisioned || !f_.IsFree(m->Col(), m->Row())) continue;
-      if (std::abs(m->WorldY - py) >= 60 || attempts_[m] >= ShotsPerMonster) continue;
+      const std::uint8_t traits = FindMonsterKind(m->Kind)->traits;
+      const bool bullets = (traits & mtVulnerable) || m->Kind == TMonster::Ghost;
+      const bool rocket = !bullets && (traits & mtRocketKill) && p.Rockets > 5;
+      if ((!bullets && !rocket) || std::abs(m->WorldY - py) >= 60 || attempts_[m] >= ShotsPerMonster) continue;
       const int dx = m->WorldX - px, distance = std::abs(dx);
       if (distance < 40 || distance >= bestDistance) continue;
       bool open = true;
       for (int c = std::min(p.CellX(), m->Col()) + 1; c < std::max(p.CellX(), m->Col()); ++c)
         open = open && f_.IsFree(c, p.CellY());
       if (!open) continue;
-      best = dx < 0 ? TPlayer::dirLeft : TPlayer::dirRight;
+      best = {dx < 0 ? TPlayer::dirLeft : TPlayer::dirRight, rocket};
       bestDistance = distance;
       target_ = m;
     }
     return best;
   }
 
-  void Shoot() {
+  // One shot at the nearest threat, when the player can fire; false when there was none.
+  bool Shoot() {
     TPlayer& p = *f_.S.Player;
-    if (cooldown_ > 0) {
-      --cooldown_;
-      return;
-    }
-    if (!Advances(p) || !p.BetweenMoves() || !p.AlignedUpDown() || !p.AlignedAcross() || p.Bullets <= 5) return;
-    if (p.Action != TPlayer::acStand && p.Action != TPlayer::acWalk) return;
-    const int side = Threat();
-    if (side < 0) return;
+    if (!Advances(p) || !p.BetweenMoves() || !p.AlignedUpDown() || !p.AlignedAcross() || p.Bullets <= 5) return false;
+    if (p.Action != TPlayer::acStand && p.Action != TPlayer::acWalk) return false;
+    const TTarget target = Threat();
+    if (target.side < 0) return false;
     shooting_ = true;
     const std::uint32_t resume = wanted_;
     ++attempts_[target_];
     wanted_ = 0;
     Frame(); // the walk ends
-    if (p.Facing != side) {
-      wanted_ = side == TPlayer::dirLeft ? inLeft : inRight;
+    if (p.Facing != target.side) {
+      wanted_ = target.side == TPlayer::dirLeft ? inLeft : inRight;
       Frame();
       wanted_ = 0;
       for (int i = 0; i < 40 && p.Action != TPlayer::acStand; ++i) Frame();
     }
-    if (p.Action == TPlayer::acStand && p.Facing == side) {
-      wanted_ = inFire;
+    // A hit monster is stunned and takes no further hit until it recovers.
+    for (int i = 0; i < 100 && target_->HitTimer > 0; ++i) Frame();
+    if (p.Action == TPlayer::acStand && p.Facing == target.side) {
+      wanted_ = target.rocket ? inFire2 : inFire;
       Frame();
       wanted_ = 0;
-      for (int i = 0; i < 200 && p.Action != TPlayer::acStand; ++i) Frame();
+      for (int i = 0; i < 300 && p.Action != TPlayer::acStand; ++i) Frame();
       ++shots_;
     }
     wanted_ = resume;
     shooting_ = false;
-    cooldown_ = 8;
+    return true;
   }
 
   TKeshForm& f_;
@@ -219,8 +249,9 @@ private:
   const TStage& stage_;
   std::mt19937 rng_;
   std::uint32_t wanted_ = 0, applied_ = 0;
+  std::int32_t entry_ = -1; // the demo entry of the last frame
   TTrack track_;
-  int frames_ = 0, shots_ = 0, cooldown_ = 0, lowestEnergy_ = 0;
+  int frames_ = 0, shots_ = 0, lowestEnergy_ = 0;
   bool shooting_ = false;
   TMonster* target_ = nullptr;
   std::map<const TMonster*, int> attempts_;
