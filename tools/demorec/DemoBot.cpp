@@ -259,6 +259,16 @@ private:
 
 } // namespace
 
+THeadlessGame StartHeadlessGame(const std::string& data, const std::string& home, std::uint32_t seed, std::ostream& err) {
+  auto backend = std::make_unique<THeadlessBackend>();
+  THeadlessGame game{backend.get(), std::make_unique<TKeshForm>(std::move(backend))};
+  game.form->DataFolder = data;
+  game.form->HomeFolder = home;
+  game.form->Random.FixSeed(seed);
+  if (!game.form->StartForm(err)) game.form.reset();
+  return game;
+}
+
 TRecording RecordDemo(TKeshForm& form, THeadlessBackend& keys, const TStage& stage, std::uint32_t seed) {
   TKeshState& s = form.S;
   form.Random.FixSeed(seed);

@@ -3,6 +3,8 @@
 // playback of a saved demo through the game's own demo path, both traced frame by frame.
 #pragma once
 #include <cstdint>
+#include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,14 @@
 
 class TKeshForm;
 class THeadlessBackend;
+
+// The game started on the headless backend from the assets in `data`, with `home` as its program folder
+// and its random generator seeded from `seed`; form is empty (and err told why) when start-up fails.
+struct THeadlessGame {
+  THeadlessBackend* keys = nullptr;
+  std::unique_ptr<TKeshForm> form;
+};
+THeadlessGame StartHeadlessGame(const std::string& data, const std::string& home, std::uint32_t seed, std::ostream& err);
 
 // The player after one frame of play: what a playback of the recording must reproduce.
 struct TTrackPoint {

@@ -22,21 +22,6 @@ namespace {
 constexpr int DemoEnvironments = 7, DemoStages = 4; // the stages SetupDemo chooses among
 constexpr int Attempts = 16;
 
-struct THeadlessForm {
-  THeadlessBackend* keys = nullptr;
-  std::unique_ptr<TKeshForm> form;
-};
-
-THeadlessForm StartHeadless(const std::string& data, const std::string& home, std::uint32_t seed, std::ostream& err) {
-  auto backend = std::make_unique<THeadlessBackend>();
-  THeadlessForm h{backend.get(), std::make_unique<TKeshForm>(std::move(backend))};
-  h.form->DataFolder = data;
-  h.form->HomeFolder = home;
-  h.form->Random.FixSeed(seed);
-  if (!h.form->StartForm(err)) h.form.reset();
-  return h;
-}
-
 struct TJob {
   TStageId id;
   bool ok = false;
@@ -50,8 +35,8 @@ void RecordStage(TJob& job, const std::string& data, const std::string& texts, c
   const std::string folder = home + "/" + name;
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  THeadlessForm recorder = StartHeadless(data, folder, 1, out);
-  THeadlessForm player = StartHeadless(data, folder, 2, out);
+  THeadlessGame recorder = StartHeadlessGame(data, folder, 1, out);
+  THeadlessGame player = StartHeadlessGame(data, folder, 2, out);
   if (!recorder.form || !player.form) {
     job.report = out.str();
     return;
