@@ -91,13 +91,7 @@ TEST(DemoRecording, AtTheDemosLengthTheRecordingIsSavedAndTheMenuReturns) {
   EXPECT_EQ(FileSize(input), 12004u);
   EXPECT_EQ(FileSize(random), 6002u);
   // What was saved is what was recorded.
-  const auto recorded = rig.form->DemoInput;
-  const auto table = rig.S.RandomTable;
-  rig.form->DemoInput.fill(0);
-  rig.S.RandomTable.fill({0, 0});
-  rig.form->LoadDemo();
-  EXPECT_EQ(rig.form->DemoInput, recorded);
-  EXPECT_EQ(rig.S.RandomTable, table);
+  rig.ExpectReloadGivesBackTheRecord();
   EXPECT_EQ(rig.form->DemoInput[2995] & 63, inRight);
 }
 

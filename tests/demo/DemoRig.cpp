@@ -61,6 +61,16 @@ void TDemoRig::WriteDemoStages(std::uint32_t (*input)(int)) {
     }
 }
 
+void TDemoRig::ExpectReloadGivesBackTheRecord() {
+  const auto input = form->DemoInput;
+  const auto random = S.RandomTable;
+  form->DemoInput.fill(0);
+  S.RandomTable.fill({0, 0});
+  form->LoadDemo();
+  EXPECT_EQ(form->DemoInput, input);
+  EXPECT_EQ(S.RandomTable, random);
+}
+
 void TDemoRig::EnterStageMap(int environment, int stageIndex) {
   form->NewGame();
   S.NextEnvironment = static_cast<std::uint8_t>(environment);

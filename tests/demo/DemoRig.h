@@ -23,6 +23,8 @@ public:
   void WriteDemo(int environment, int stageIndex, std::uint32_t (*input)(int) = nullptr);
   // A fixture stage and its demo files for each of the 28 demo stages.
   void WriteDemoStages(std::uint32_t (*input)(int) = nullptr);
+  // Clears the demo record, loads the demo files of StagePath and expects the record back as it was.
+  void ExpectReloadGivesBackTheRecord();
   // A new game at the stage, left in the stage map as StartStage leaves it.
   void EnterStageMap(int environment, int stageIndex);
   // The music track playing now (0..7), or -1.

@@ -160,13 +160,7 @@ TEST(DemoFiles, SaveAndLoadRoundTripInTheirExactFormat) {
   EXPECT_EQ(random[2 * 300], static_cast<char>(300 % 255));
   EXPECT_EQ(random[2 * 300 + 1], static_cast<char>(0));
 
-  const auto savedInput = rig.form->DemoInput;
-  const auto savedRandom = rig.S.RandomTable;
-  rig.form->DemoInput.fill(0);
-  rig.S.RandomTable.fill({0, 0});
-  rig.form->LoadDemo();
-  EXPECT_EQ(rig.form->DemoInput, savedInput);
-  EXPECT_EQ(rig.S.RandomTable, savedRandom);
+  rig.ExpectReloadGivesBackTheRecord();
 }
 
 TEST(DemoFiles, AShortFileRaisesAndLeavesTheRecordAsItWas) {
