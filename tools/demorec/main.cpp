@@ -92,9 +92,11 @@ int main(int argc, char** argv) {
   for (std::thread& w : workers) w.join();
   std::filesystem::remove_all(home, ec);
 
+  // Every build runs this: the failures are told, the good runs only when one stage was asked for.
   int failures = 0;
   for (const TJob& job : jobs) {
-    (job.ok ? std::cout : std::cerr) << job.report;
+    if (!job.ok) std::cerr << job.report;
+    else if (jobs.size() == 1) std::cout << job.report;
     failures += job.ok ? 0 : 1;
   }
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
