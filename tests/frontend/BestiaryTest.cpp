@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "ExtrasRig.h"
 #include "world/StageFixture.h"
@@ -82,7 +83,8 @@ TEST(Bestiary, EveryEntryShowsItsPictureShadowAndLines) {
       SCOPED_TRACE(c.name);
       // Backdrop creatures may wear the same pictures: only the draws at the entry's places count.
       const TDrawCall *picture = nullptr, *shadow = nullptr;
-      for (const TDrawCall& d : kesh_test::DrawsOf(r.LastFrame(), "Imagelistmonster", c.image)) {
+      const std::vector<TDrawCall> draws = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmonster", c.image);
+      for (const TDrawCall& d : draws) {
         if (d.x == c.x && d.y == c.y && d.color == clWhite) picture = &d;
         if (d.color == OmegaColor(0, 0, 0, 110) && (!c.shadow || (d.x == c.shadowX && d.y == c.shadowY))) shadow = &d;
       }
