@@ -88,11 +88,18 @@ void Face(cairo_t* cr, const std::string& label, int width, int height) {
   cairo_fill(cr);
 }
 
-void Banner(cairo_t* cr, const std::string& text, int width, int height, const TRgb& glow) {
+// A wide glow behind a title, squashed to die out inside the picture: a glow cut off at the picture's
+// edge shows over the screen as a hard-edged band.
+void TitleGlow(cairo_t* cr, int width, int height, double reach, const TRgb& c, double alpha) {
+  const double radius = width * reach, squash = (height / 2.0 - 2) / radius;
   cairo_save(cr);
-  cairo_scale(cr, 1, 0.35);
-  Glow(cr, width / 2.0, height / 2.0 / 0.35, width * 0.48, glow, 0.5);
+  cairo_scale(cr, 1, squash);
+  Glow(cr, width / 2.0, height / 2.0 / squash, radius, c, alpha);
   cairo_restore(cr);
+}
+
+void Banner(cairo_t* cr, const std::string& text, int width, int height, const TRgb& glow) {
+  TitleGlow(cr, width, height, 0.48, glow, 0.5);
   FittedLabel(cr, text, width / 2.0, height / 2.0, width - 20, height * 0.62, TFace::Bold);
 }
 
@@ -133,10 +140,7 @@ ART_PAINTER(PaintMenuCursor) {
 }
 
 ART_PAINTER(PaintGameOver) {
-  cairo_save(cr);
-  cairo_scale(cr, 1, 0.4);
-  Glow(cr, width / 2.0, height / 2.0 / 0.4, width * 0.5, Rgb(0xFF3020), 0.5);
-  cairo_restore(cr);
+  TitleGlow(cr, width, height, 0.5, Rgb(0xFF3020), 0.5);
   TTextStyle s = GoldLettering(46);
   s.top = Rgb(0xFFB0A0);
   s.bottom = Rgb(0xC01810);
@@ -316,9 +320,6 @@ ART_PAINTER(PaintLabelKeyboard) {
 }
 
 ART_PAINTER(PaintCreditsLogo) {
-  cairo_save(cr);
-  cairo_scale(cr, 1, 0.4);
-  Glow(cr, width / 2.0, height * 0.45 / 0.4, width * 0.5, Rgb(0xFF9A30), 0.4);
-  cairo_restore(cr);
+  TitleGlow(cr, width, height, 0.5, Rgb(0xFF9A30), 0.4);
   Logo(cr, width, height, 84, true);
 }
