@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -83,7 +84,8 @@ std::string SimUsage() {
          TInputScript::KeyNames() +
          "\n"
          "  --frames N        run N ticks (numbered 0..N-1), then exit 0; default 0\n"
-         "  --png DIR         save frames as DIR/frame-NNNNNN.png, at the ticks of --png-at\n"
+         "  --png DIR         save frames as DIR/frame-NNNNNN.png, at the ticks of --png-at; DIR is made\n"
+         "                    when it does not exist\n"
          "  --png-at T1,T2,.. the ticks whose frames --png saves\n"
          "  --state FILE      the state after the last tick as one JSON object\n"
          "  --trace FILE      the state after every tick, one JSON object per line\n"
@@ -144,6 +146,16 @@ int RunSim(const TSimOptions& o, std::ostream& err) {
     trace.open(o.traceFile, std::ios::binary | std::ios::trunc);
     if (!trace) {
       err << "keshvale-sim: cannot write " << o.traceFile << '\n';
+      return 2;
+    }
+  }
+
+  if (!o.pngDir.empty()) {
+    // Frames go into a folder of their own, made here when it is new.
+    std::error_code made;
+    std::filesystem::create_directories(o.pngDir, made);
+    if (made) {
+      err << "keshvale-sim: cannot create " << o.pngDir << ": " << made.message() << '\n';
       return 2;
     }
   }

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "sim/InputScript.h"
@@ -199,4 +200,24 @@ TEST(SimProgram, AnswersHelpAndRefusesUnknownOptions) {
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 2);
   EXPECT_NE(out.ReadFile("err.txt").find("unknown option --frobnicate"), std::string::npos);
+}
+
+TEST(SimRunner, SavesFramesIntoAFolderItMakes) {
+  TTempFolder data, home, out;
+  WriteFixtureData(data.Path());
+  const std::string dir = out.Path() + "shots/intro";
+  std::ostringstream err;
+  const int status = RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--frames", "3", "--png",
+                                             dir, "--png-at", "2"}),
+                            err);
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir + "/frame-000002.png"));
+
+  out.WriteFile("taken", "a file where the folder should go");
+  EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--frames", "1", "--png",
+                                    out.Path() + "taken/x", "--png-at", "0"}),
+                   err),
+            2);
+  EXPECT_NE(err.str().find("cannot create"), std::string::npos) << err.str();
 }
