@@ -69,7 +69,8 @@ void TOmegaEdit::Draw() {
   if (font == nullptr) return;
   const std::string shown = Text + (CursorVisible ? "_" : "");
   const float textHeight = static_cast<float>(font->CellHeight()) * FontScaleY;
-  const float x = static_cast<float>(Left) + 16;
+  // Clear of a rimmed field picture's frame and the glow inside it.
+  const float x = static_cast<float>(Left) + 30;
   const float y = static_cast<float>(Top) + (static_cast<float>(Height) - textHeight) / 2;
   font->TextOutEx(x, y, bmKeep, shown, TextColor, FontScaleX, FontScaleY);
 }
