@@ -45,7 +45,12 @@ void TKeshForm::CreditsScreen() {
   BeginBlackScene();
   CountDownWithCreatures();
   KeshInput.Update();
-  if (MenuFirePressed()) RunFocused();
+  // Fire clicks the focused button only when it is one of the extras page the credits came from (its credits
+  // button starts them again); shown as a menu attraction, the focus is a hidden main-menu button, and Fire there
+  // must not start a game or quit the program.
+  if (MenuFirePressed())
+    if (TGUIComponent* focused = KeshGUI.Find(KeshGUI.FocusIndex); focused && &focused->Page() == ExtrasPage)
+      focused->Click();
 
   DrawTorchWall();
   Keshsprite.Move(1.0f);

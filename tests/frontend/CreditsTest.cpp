@@ -136,6 +136,29 @@ TEST(Credits, JoystickFireRestartsThemFromTheExtrasButtonAndKeyboardFireEndsThem
   }
 }
 
+// As a menu attraction the focus stays on a hidden main-menu button: Fire must neither quit nor start a game.
+TEST(Credits, FireDuringTheMenuAttractionClicksNoHiddenMainMenuButton) {
+  for (bool joystick : {true, false}) {
+    TExtrasRig r;
+    r.Open(r.form->MainMenuPage, 0, r.form->MainMenuButtons[4]); // the cursor left on Quit
+    if (joystick) r.form->ButtonInputClick();
+    r.form->ButtonCreditsClick();
+    r.Tick(50);
+    if (joystick) {
+      r.Backend().SetJoystick({true, 0, 0, 1});
+      r.Tick();
+      r.Backend().SetJoystick({true, 0, 0, 0});
+    } else {
+      r.Press(inFire);
+    }
+    EXPECT_FALSE(r.form->CloseRequested) << joystick;
+    EXPECT_EQ(r.S.GameState, joystick ? 8 : 0) << joystick;
+    if (joystick) {
+      EXPECT_LT(r.S.ScreenTimer, 4000) << "the credits go on";
+    }
+  }
+}
+
 TEST(Credits, TheWallTorchesAndFlamesAreDrawn) {
   TExtrasRig r;
   Credits(r);
