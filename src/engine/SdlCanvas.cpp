@@ -1,13 +1,24 @@
 // Drawing shared by both backends over an SDL renderer.
 #include "engine/SdlCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "engine/PremultipliedAlpha.h"
 
 SDL_BlendMode SdlBlend(int blend) {
   // Modes 1 and 2 both add the source weighted by its alpha.
   return blend == bmNormal ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_ADD;
 }
+
+namespace {
+// See PremultipliedAlpha.h.
+SDL_BlendMode PremultipliedBlend() {
+  return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                    SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+} // namespace
 
 TSdlCanvas::~TSdlCanvas() { Detach(); }
 
@@ -48,6 +59,8 @@ void TSdlCanvas::Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight)
   if (!target_) std::fprintf(stderr, "engine: no render target: %s\n", SDL_GetError());
   // The whole frame is stretched to the window: smooth it.
   if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+  // Software renderers know only the fixed blend modes; they keep straight alpha.
+  premultiplied_ = target_ && SDL_SetTextureBlendMode(target_, PremultipliedBlend()) == 0;
 }
 
 void TSdlCanvas::DropRendererTextures() {
@@ -63,6 +76,7 @@ void TSdlCanvas::Detach() {
   if (!renderer_) return;
   DropRendererTextures();
   renderer_ = nullptr;
+  premultiplied_ = false;
 }
 
 SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
@@ -71,7 +85,14 @@ SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
   if (!t.texture) return nullptr;
   // Images are drawn at or near their own size: nearest sampling is exact there and cheaper.
   SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
-  SDL_UpdateTexture(t.texture, nullptr, t.pixels.data(), t.w * 4);
+  if (premultiplied_) {
+    std::vector<std::uint32_t> pixels(t.pixels.size());
+    std::transform(t.pixels.begin(), t.pixels.end(), pixels.begin(), Premultiply);
+    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), t.w * 4);
+    SDL_SetTextureBlendMode(t.texture, PremultipliedBlend());
+  } else {
+    SDL_UpdateTexture(t.texture, nullptr, t.pixels.data(), t.w * 4);
+  }
   return t.texture;
 }
 
@@ -93,10 +114,17 @@ void TSdlCanvas::DrawQuad(TTextureId tex, const TQuad& quad) {
   TTexture& t = textures_[static_cast<std::size_t>(tex - 1)];
   SDL_Texture* texture = t.used ? Realize(t) : nullptr;
   if (!texture) return;
-  SDL_SetTextureBlendMode(texture, SdlBlend(quad.blend));
-  SDL_SetTextureColorMod(texture, static_cast<Uint8>(ColorRed(quad.color)),
-                         static_cast<Uint8>(ColorGreen(quad.color)), static_cast<Uint8>(ColorBlue(quad.color)));
-  SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ColorAlpha(quad.color)));
+  if (premultiplied_) {
+    const TColor mod = PremultipliedModulation(quad.color, quad.blend);
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(ColorRed(mod)), static_cast<Uint8>(ColorGreen(mod)),
+                           static_cast<Uint8>(ColorBlue(mod)));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ColorAlpha(mod)));
+  } else {
+    SDL_SetTextureBlendMode(texture, SdlBlend(quad.blend));
+    SDL_SetTextureColorMod(texture, static_cast<Uint8>(ColorRed(quad.color)),
+                           static_cast<Uint8>(ColorGreen(quad.color)), static_cast<Uint8>(ColorBlue(quad.color)));
+    SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ColorAlpha(quad.color)));
+  }
   const SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
   const SDL_FRect dst{quad.x, quad.y, quad.w, quad.h};
   const int flip = (quad.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (quad.mirrorY ? SDL_FLIP_VERTICAL : 0);
