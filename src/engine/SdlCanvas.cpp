@@ -37,7 +37,37 @@ TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb) {
   t.h = h;
   t.pixels.assign(argb, argb + static_cast<std::size_t>(w) * h);
   t.used = true;
+  Place(t);
+  // A page already on the renderer takes the newcomer at once; others fill when first drawn.
+  if (t.page >= 0 && pages_[static_cast<std::size_t>(t.page)].texture)
+    Upload(t, pages_[static_cast<std::size_t>(t.page)].texture, t.x, t.y);
   return id;
+}
+
+void TSdlCanvas::Place(TTexture& t) {
+  const int w = t.w + 2 * kGutter, h = t.h + 2 * kGutter;
+  t.page = -1;
+  if (w > kPageSize || h > kPageSize) return;
+  for (std::size_t i = 0;; ++i) {
+    if (i == pages_.size()) pages_.emplace_back();
+    TPage& p = pages_[i];
+    if (p.shelfX + w <= kPageSize && p.shelfY + h <= kPageSize) {
+      // Beside the others on the last shelf, which grows to the tallest.
+      p.shelfHeight = std::max(p.shelfHeight, h);
+    } else if (p.shelfY + p.shelfHeight + h <= kPageSize) {
+      p.shelfY += p.shelfHeight;
+      p.shelfX = 0;
+      p.shelfHeight = h;
+    } else {
+      continue;
+    }
+    t.page = static_cast<int>(i);
+    t.x = p.shelfX + kGutter;
+    t.y = p.shelfY + kGutter;
+    p.shelfX += w;
+    ++p.images;
+    return;
+  }
 }
 
 void TSdlCanvas::Destroy(TTextureId id) {
@@ -45,6 +75,13 @@ void TSdlCanvas::Destroy(TTextureId id) {
   TTexture& t = textures_[static_cast<std::size_t>(id - 1)];
   if (!t.used) return;
   if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.page >= 0) {
+    TPage& p = pages_[static_cast<std::size_t>(t.page)];
+    if (--p.images == 0) {
+      if (p.texture) SDL_DestroyTexture(p.texture);
+      p = TPage{};
+    }
+  }
   t = TTexture{};
   free_.push_back(id);
 }
@@ -68,6 +105,10 @@ void TSdlCanvas::DropRendererTextures() {
     if (t.texture) SDL_DestroyTexture(t.texture);
     t.texture = nullptr;
   }
+  for (auto& p : pages_) {
+    if (p.texture) SDL_DestroyTexture(p.texture);
+    p.texture = nullptr;
+  }
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
 }
@@ -79,21 +120,40 @@ void TSdlCanvas::Detach() {
   premultiplied_ = false;
 }
 
-SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
-  if (t.texture || !renderer_) return t.texture;
-  t.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, t.w, t.h);
-  if (!t.texture) return nullptr;
+SDL_Texture* TSdlCanvas::NewTexture(int w, int h) {
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+  if (!texture) return nullptr;
   // Images are drawn at or near their own size: nearest sampling is exact there and cheaper.
-  SDL_SetTextureScaleMode(t.texture, SDL_ScaleModeNearest);
-  if (premultiplied_) {
-    std::vector<std::uint32_t> pixels(t.pixels.size());
-    std::transform(t.pixels.begin(), t.pixels.end(), pixels.begin(), Premultiply);
-    SDL_UpdateTexture(t.texture, nullptr, pixels.data(), t.w * 4);
-    SDL_SetTextureBlendMode(t.texture, PremultipliedBlend());
-  } else {
-    SDL_UpdateTexture(t.texture, nullptr, t.pixels.data(), t.w * 4);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+  if (premultiplied_) SDL_SetTextureBlendMode(texture, PremultipliedBlend());
+  return texture;
+}
+
+void TSdlCanvas::Upload(const TTexture& t, SDL_Texture* into, int x, int y) {
+  const int g = t.page < 0 ? 0 : kGutter;
+  const int w = t.w + 2 * g, h = t.h + 2 * g;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  for (int row = 0; row < h; ++row)
+    for (int col = 0; col < w; ++col) {
+      const int sx = std::clamp(col - g, 0, t.w - 1), sy = std::clamp(row - g, 0, t.h - 1);
+      const std::uint32_t p = t.pixels[static_cast<std::size_t>(sy) * t.w + sx];
+      pixels[static_cast<std::size_t>(row) * w + col] = premultiplied_ ? Premultiply(p) : p;
+    }
+  const SDL_Rect rect{x - g, y - g, w, h};
+  SDL_UpdateTexture(into, &rect, pixels.data(), w * 4);
+}
+
+SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
+  if (!renderer_) return nullptr;
+  if (t.page < 0) {
+    if (!t.texture && (t.texture = NewTexture(t.w, t.h))) Upload(t, t.texture, 0, 0);
+    return t.texture;
   }
-  return t.texture;
+  TPage& p = pages_[static_cast<std::size_t>(t.page)];
+  if (!p.texture && (p.texture = NewTexture(kPageSize, kPageSize)))
+    for (const TTexture& other : textures_)
+      if (other.used && other.page == t.page) Upload(other, p.texture, other.x, other.y);
+  return p.texture;
 }
 
 void TSdlCanvas::BeginFrame() {
@@ -125,7 +185,8 @@ void TSdlCanvas::DrawQuad(TTextureId tex, const TQuad& quad) {
                            static_cast<Uint8>(ColorGreen(quad.color)), static_cast<Uint8>(ColorBlue(quad.color)));
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ColorAlpha(quad.color)));
   }
-  const SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
+  const int x = t.page < 0 ? 0 : t.x, y = t.page < 0 ? 0 : t.y;
+  const SDL_Rect src{quad.src.x + x, quad.src.y + y, quad.src.w, quad.src.h};
   const SDL_FRect dst{quad.x, quad.y, quad.w, quad.h};
   const int flip = (quad.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (quad.mirrorY ? SDL_FLIP_VERTICAL : 0);
   if (quad.angle == 0 && flip == 0) {

@@ -37,12 +37,27 @@ public:
                const SDL_Rect& dst);
 
 private:
+  // Images share large pages so that draws from different images of a frame can still merge into one GPU call.
+  static constexpr int kPageSize = 2048;
+  static constexpr int kGutter = 1; // each image's edge pixels repeated around it, as if clamped at its edge
+
   struct TTexture {
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    SDL_Texture* texture = nullptr;
+    int page = -1;                  // the page it lies on; -1: too large, a texture of its own
+    int x = 0, y = 0;               // its top-left corner on the page
+    SDL_Texture* texture = nullptr; // its own texture
     bool used = false;
   };
+  // Filled shelf by shelf, top to bottom; emptied only when its last image goes (lists are loaded once).
+  struct TPage {
+    SDL_Texture* texture = nullptr;
+    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    int images = 0;
+  };
+  void Place(TTexture& t);
+  SDL_Texture* NewTexture(int w, int h);
+  void Upload(const TTexture& t, SDL_Texture* into, int x, int y);
   SDL_Texture* Realize(TTexture& t);
   void DropRendererTextures();
 
@@ -51,6 +66,7 @@ private:
   bool premultiplied_ = false;
   int frameWidth_ = 800, frameHeight_ = 600;
   std::vector<TTexture> textures_; // id - 1
+  std::vector<TPage> pages_;
   std::vector<TTextureId> free_;
 };
 
