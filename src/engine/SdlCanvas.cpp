@@ -37,50 +37,17 @@ TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb) {
   t.h = h;
   t.pixels.assign(argb, argb + static_cast<std::size_t>(w) * h);
   t.used = true;
-  Place(t);
-  // A page already on the renderer takes the newcomer at once; others fill when first drawn.
-  if (t.page >= 0 && pages_[static_cast<std::size_t>(t.page)].texture)
-    Upload(t, pages_[static_cast<std::size_t>(t.page)].texture, t.x, t.y);
   return id;
-}
-
-void TSdlCanvas::Place(TTexture& t) {
-  const int w = t.w + 2 * kGutter, h = t.h + 2 * kGutter;
-  t.page = -1;
-  if (w > kPageSize || h > kPageSize) return;
-  for (std::size_t i = 0;; ++i) {
-    if (i == pages_.size()) pages_.emplace_back();
-    TPage& p = pages_[i];
-    if (p.shelfX + w <= kPageSize && p.shelfY + h <= kPageSize) {
-      // Beside the others on the last shelf, which grows to the tallest.
-      p.shelfHeight = std::max(p.shelfHeight, h);
-    } else if (p.shelfY + p.shelfHeight + h <= kPageSize) {
-      p.shelfY += p.shelfHeight;
-      p.shelfX = 0;
-      p.shelfHeight = h;
-    } else {
-      continue;
-    }
-    t.page = static_cast<int>(i);
-    t.x = p.shelfX + kGutter;
-    t.y = p.shelfY + kGutter;
-    p.shelfX += w;
-    ++p.images;
-    return;
-  }
 }
 
 void TSdlCanvas::Destroy(TTextureId id) {
   if (id <= 0 || static_cast<std::size_t>(id) > textures_.size()) return;
   TTexture& t = textures_[static_cast<std::size_t>(id - 1)];
   if (!t.used) return;
-  if (t.texture) SDL_DestroyTexture(t.texture);
+  if (t.own) SDL_DestroyTexture(t.own);
   if (t.page >= 0) {
     TPage& p = pages_[static_cast<std::size_t>(t.page)];
-    if (--p.images == 0) {
-      if (p.texture) SDL_DestroyTexture(p.texture);
-      p = TPage{};
-    }
+    if (--p.images == 0) p.shelfX = p.shelfY = p.shelfHeight = 0; // the page stays for the next images
   }
   t = TTexture{};
   free_.push_back(id);
@@ -102,13 +69,13 @@ void TSdlCanvas::Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight)
 
 void TSdlCanvas::DropRendererTextures() {
   for (auto& t : textures_) {
-    if (t.texture) SDL_DestroyTexture(t.texture);
-    t.texture = nullptr;
+    if (t.own) SDL_DestroyTexture(t.own);
+    t.own = nullptr;
+    t.page = -1;
   }
-  for (auto& p : pages_) {
+  for (auto& p : pages_)
     if (p.texture) SDL_DestroyTexture(p.texture);
-    p.texture = nullptr;
-  }
+  pages_.clear();
   if (target_) SDL_DestroyTexture(target_);
   target_ = nullptr;
 }
@@ -129,8 +96,48 @@ SDL_Texture* TSdlCanvas::NewTexture(int w, int h) {
   return texture;
 }
 
-void TSdlCanvas::Upload(const TTexture& t, SDL_Texture* into, int x, int y) {
-  const int g = t.page < 0 ? 0 : kGutter;
+bool TSdlCanvas::Place(TTexture& t) {
+  const int w = t.w + 2 * kGutter, h = t.h + 2 * kGutter;
+  if (w > kPageSize || h > kPageSize) return false;
+  for (std::size_t i = 0;; ++i) {
+    if (i == pages_.size()) {
+      pages_.emplace_back();
+      if (!(pages_.back().texture = NewTexture(kPageSize, kPageSize))) {
+        pages_.pop_back();
+        return false;
+      }
+    }
+    TPage& p = pages_[i];
+    if (p.shelfX + w <= kPageSize && p.shelfY + h <= kPageSize) {
+      // Beside the others on the last shelf, which grows to the tallest.
+      p.shelfHeight = std::max(p.shelfHeight, h);
+    } else if (p.shelfY + p.shelfHeight + h <= kPageSize) {
+      p.shelfY += p.shelfHeight;
+      p.shelfX = 0;
+      p.shelfHeight = h;
+    } else {
+      continue;
+    }
+    t.page = static_cast<int>(i);
+    t.x = p.shelfX + kGutter;
+    t.y = p.shelfY + kGutter;
+    p.shelfX += w;
+    ++p.images;
+    return true;
+  }
+}
+
+bool TSdlCanvas::Load(TTexture& t) {
+  SDL_Texture* into = nullptr;
+  int g = 0;
+  if (Place(t)) {
+    into = pages_[static_cast<std::size_t>(t.page)].texture;
+    g = kGutter;
+  } else if ((into = t.own = NewTexture(t.w, t.h))) {
+    t.x = t.y = 0;
+  } else {
+    return false;
+  }
   const int w = t.w + 2 * g, h = t.h + 2 * g;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
   for (int row = 0; row < h; ++row)
@@ -139,21 +146,16 @@ void TSdlCanvas::Upload(const TTexture& t, SDL_Texture* into, int x, int y) {
       const std::uint32_t p = t.pixels[static_cast<std::size_t>(sy) * t.w + sx];
       pixels[static_cast<std::size_t>(row) * w + col] = premultiplied_ ? Premultiply(p) : p;
     }
-  const SDL_Rect rect{x - g, y - g, w, h};
+  const SDL_Rect rect{t.x - g, t.y - g, w, h};
   SDL_UpdateTexture(into, &rect, pixels.data(), w * 4);
+  return true;
 }
 
-SDL_Texture* TSdlCanvas::Realize(TTexture& t) {
-  if (!renderer_) return nullptr;
-  if (t.page < 0) {
-    if (!t.texture && (t.texture = NewTexture(t.w, t.h))) Upload(t, t.texture, 0, 0);
-    return t.texture;
-  }
-  TPage& p = pages_[static_cast<std::size_t>(t.page)];
-  if (!p.texture && (p.texture = NewTexture(kPageSize, kPageSize)))
-    for (const TTexture& other : textures_)
-      if (other.used && other.page == t.page) Upload(other, p.texture, other.x, other.y);
-  return p.texture;
+SDL_Texture* TSdlCanvas::Realize(TTexture& t, SDL_Rect& src) {
+  if (t.page < 0 && !t.own && !Load(t)) return nullptr;
+  src.x += t.x;
+  src.y += t.y;
+  return t.page >= 0 ? pages_[static_cast<std::size_t>(t.page)].texture : t.own;
 }
 
 void TSdlCanvas::BeginFrame() {
@@ -172,7 +174,8 @@ void TSdlCanvas::Clear(TColor color) {
 void TSdlCanvas::DrawQuad(TTextureId tex, const TQuad& quad) {
   if (!renderer_ || tex <= 0 || static_cast<std::size_t>(tex) > textures_.size()) return;
   TTexture& t = textures_[static_cast<std::size_t>(tex - 1)];
-  SDL_Texture* texture = t.used ? Realize(t) : nullptr;
+  SDL_Rect src{quad.src.x, quad.src.y, quad.src.w, quad.src.h};
+  SDL_Texture* texture = t.used ? Realize(t, src) : nullptr;
   if (!texture) return;
   if (premultiplied_) {
     const TColor mod = PremultipliedModulation(quad.color, quad.blend);
@@ -185,8 +188,6 @@ void TSdlCanvas::DrawQuad(TTextureId tex, const TQuad& quad) {
                            static_cast<Uint8>(ColorGreen(quad.color)), static_cast<Uint8>(ColorBlue(quad.color)));
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(ColorAlpha(quad.color)));
   }
-  const int x = t.page < 0 ? 0 : t.x, y = t.page < 0 ? 0 : t.y;
-  const SDL_Rect src{quad.src.x + x, quad.src.y + y, quad.src.w, quad.src.h};
   const SDL_FRect dst{quad.x, quad.y, quad.w, quad.h};
   const int flip = (quad.mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (quad.mirrorY ? SDL_FLIP_VERTICAL : 0);
   if (quad.angle == 0 && flip == 0) {

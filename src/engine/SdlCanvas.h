@@ -18,7 +18,7 @@ public:
   TTextureId Create(int w, int h, const std::uint32_t* argb);
   void Destroy(TTextureId id);
 
-  // Binds a renderer (or none); textures are made on it when first drawn.
+  // Binds a renderer (or none); textures are put on it when first drawn.
   void Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight);
   void Detach();
   bool Attached() const { return renderer_ != nullptr; }
@@ -44,21 +44,23 @@ private:
   struct TTexture {
     int w = 0, h = 0;
     std::vector<std::uint32_t> pixels;
-    int page = -1;                  // the page it lies on; -1: too large, a texture of its own
-    int x = 0, y = 0;               // its top-left corner on the page
-    SDL_Texture* texture = nullptr; // its own texture
     bool used = false;
+    // On the renderer: on a page (in order of first drawing), or too large and a texture of its own.
+    int page = -1;
+    int x = 0, y = 0; // its top-left corner on the page
+    SDL_Texture* own = nullptr;
   };
-  // Filled shelf by shelf, top to bottom; emptied only when its last image goes (lists are loaded once).
+  // Filled shelf by shelf, top to bottom; its room is taken again only when its last image goes.
   struct TPage {
     SDL_Texture* texture = nullptr;
     int shelfX = 0, shelfY = 0, shelfHeight = 0;
     int images = 0;
   };
-  void Place(TTexture& t);
   SDL_Texture* NewTexture(int w, int h);
-  void Upload(const TTexture& t, SDL_Texture* into, int x, int y);
-  SDL_Texture* Realize(TTexture& t);
+  bool Place(TTexture& t);
+  bool Load(TTexture& t); // onto a page, or a texture of its own
+  // The renderer's texture holding t, put there on first use; src is moved to t's place on it.
+  SDL_Texture* Realize(TTexture& t, SDL_Rect& src);
   void DropRendererTextures();
 
   SDL_Renderer* renderer_ = nullptr;
