@@ -61,8 +61,8 @@ void TSdlCanvas::Attach(SDL_Renderer* renderer, int frameWidth, int frameHeight)
   target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                               frameWidth_, frameHeight_);
   if (!target_) std::fprintf(stderr, "engine: no render target: %s\n", SDL_GetError());
-  // The whole frame is stretched to the window: smooth it.
-  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+  if (target_) SDL_SetTextureScaleMode(target_, SDL_ScaleModeNearest);
+  targetSmooth_ = false;
   // Software renderers know only the fixed blend modes; they keep straight alpha.
   premultiplied_ = target_ && SDL_SetTextureBlendMode(target_, PremultipliedBlend()) == 0;
 }
@@ -228,7 +228,14 @@ void TSdlCanvas::Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue
   if (!target_) return;
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(target_, red, green, blue);
-  if (std::fmod(rotation, 360.0f) == 0) {
+  // A frame stretched or turned is smoothed; at its own size nearest sampling gives the same and costs less.
+  const bool turned = std::fmod(rotation, 360.0f) != 0;
+  const bool smooth = turned || dst.w != frameWidth_ || dst.h != frameHeight_;
+  if (smooth != targetSmooth_) {
+    SDL_SetTextureScaleMode(target_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    targetSmooth_ = smooth;
+  }
+  if (!turned) {
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   } else {
     SDL_RenderCopyEx(renderer_, target_, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);

@@ -66,6 +66,7 @@ private:
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   bool premultiplied_ = false;
+  bool targetSmooth_ = false; // the frame's scale mode: linear, or nearest
   int frameWidth_ = 800, frameHeight_ = 600;
   std::vector<TTexture> textures_; // id - 1
   std::vector<TPage> pages_;
