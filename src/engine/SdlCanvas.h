@@ -23,8 +23,6 @@ public:
   void Detach();
   bool Attached() const { return renderer_ != nullptr; }
   SDL_Renderer* Renderer() const { return renderer_; }
-  // True when images are drawn premultiplied under one blend mode (renderers with custom blending).
-  bool Premultiplied() const { return premultiplied_; }
 
   void BeginFrame();
   void Clear(TColor color);
@@ -65,7 +63,7 @@ private:
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
-  bool premultiplied_ = false;
+  bool premultiplied_ = false; // images drawn premultiplied under one blend mode (renderers with custom blending)
   bool targetSmooth_ = false; // the frame's scale mode: linear, or nearest
   int frameWidth_ = 800, frameHeight_ = 600;
   std::vector<TTexture> textures_; // id - 1
