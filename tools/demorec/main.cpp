@@ -22,6 +22,14 @@ namespace {
 constexpr int DemoEnvironments = 7, DemoStages = 4; // the stages SetupDemo chooses among
 constexpr int Attempts = 16;
 
+// Frames of play in which the player did not move: a good demo keeps him going.
+std::size_t StillFrames(const TTrack& track) {
+  std::size_t still = 0;
+  for (std::size_t i = 1; i < track.size(); ++i)
+    still += track[i].posX == track[i - 1].posX && track[i].posY == track[i - 1].posY;
+  return still;
+}
+
 struct TJob {
   TStageId id;
   bool ok = false;
@@ -56,7 +64,8 @@ void RecordStage(TJob& job, const std::string& data, const std::string& texts, c
   } else {
     job.ok = true;
     out << "demorec: " << name << ": try " << attempt << ", " << r.treasure << " treasure, " << r.shots
-        << " shots, energy down to " << r.lowestEnergy << "\n";
+        << " shots, energy down to " << r.lowestEnergy << ", standing still in " << StillFrames(r.track) << " of "
+        << r.track.size() << " frames, score " << (r.track.empty() ? 0 : r.track.back().score) << "\n";
   }
   job.report = out.str();
 }
