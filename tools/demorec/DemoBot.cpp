@@ -24,7 +24,6 @@ constexpr int MaxPlayFrames = 60000;  // door journeys included (some 500 frames
 constexpr int MaxStuckSteps = 12;     // steps that did not arrive before the run counts as stuck
 constexpr int ShotRange = 4 * 80;     // monsters nearer than this in the player's row are shot
 constexpr int ShotsPerMonster = 6;
-constexpr int SawRestPhase = 16;      // a chainsaw's first tick at rest
 
 struct TDemoFull {};
 struct TRunFailed {
@@ -97,7 +96,6 @@ private:
         // Crossing the exit is safe, but the demo must not end the stage: a leg to it stops beside it.
         if (i + 1 == leg.size() && std::find(exits.begin(), exits.end(), leg[i]) != exits.end()) break;
         std::string why;
-        WaitForSaws(x, y);
         if (!walker.Step(x, y, why)) {
           if (++stuck > MaxStuckSteps) throw TRunFailed{"stuck: " + why};
           Settle();
@@ -110,19 +108,6 @@ private:
         }
       }
       routes.MoveTo(s.Player->CellX(), s.Player->CellY());
-    }
-  }
-
-  // Before a walk under a chainsaw he waits for it to come to rest: it stays up long enough to pass under.
-  void WaitForSaws(int x, int y) {
-    if (y != f_.S.Player->CellY()) return;
-    for (const auto& sprite : f_.Keshsprite.Sprites()) {
-      const auto* m = dynamic_cast<const TMonster*>(sprite.get());
-      if (!m || m->IsDead() || (m->Kind != TMonster::Chainsaw && m->Kind != TMonster::CeilingChainsaw)) continue;
-      if (m->Col() != x || m->Row() != y) continue;
-      wanted_ = 0;
-      for (int i = 0; i < 400 && !(m->Phase == SawRestPhase && m->TickCounter == 0); ++i) Tick();
-      return;
     }
   }
 
