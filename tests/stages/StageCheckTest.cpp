@@ -145,3 +145,36 @@ TEST(StageCheck, NamesItemsOutOfReachWithoutFailing) {
 }
 
 } // namespace
+
+namespace {
+
+// The bot's legs: nearest first, each from where the last ended, keys carried on, nothing out of reach.
+TEST(StageRoutes, LegsGoToTheNearestTargetAndCarryTheKeysOn) {
+  std::vector<std::string> rows{Solid, Row("k.@.b..T"), Solid};
+  for (int y = 3; y < 13; ++y) rows.push_back(Row(""));
+  rows.push_back(Row(".c..........X.....T"));
+  const std::map<char, std::string> doors{{'b', "Sb"}, {'c', "Dc"}};
+  TStageRoutes routes(Fixture(rows, "b -> c\nc -> c\n", doors));
+  EXPECT_EQ(routes.Where(), std::make_pair(3, 1));
+  EXPECT_EQ(routes.Treasure(), (std::vector<std::pair<int, int>>{{8, 1}, {19, 13}}));
+  EXPECT_EQ(routes.Exits(), (std::vector<std::pair<int, int>>{{13, 13}}));
+
+  const auto first = routes.LegTo(routes.Treasure());
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.back(), std::make_pair(8, 1)) << "the nearer treasure first";
+  EXPECT_EQ(first.size(), 5u);
+  EXPECT_EQ(routes.Where(), std::make_pair(8, 1));
+
+  // Down through the silver door: only with the key, which lies the other way.
+  const auto second = routes.LegTo({{19, 13}});
+  ASSERT_FALSE(second.empty());
+  EXPECT_NE(std::find(second.begin(), second.end(), std::make_pair(1, 1)), second.end()) << "past the key";
+  EXPECT_EQ(second.back(), std::make_pair(19, 13));
+
+  EXPECT_TRUE(routes.LegTo({{19, 13}}).empty()) << "it stands there already";
+  EXPECT_TRUE(routes.LegTo({{5, 5}}).empty()) << "in the air, with no floor to walk on";
+  routes.MoveTo(2, 13);
+  EXPECT_EQ(routes.LegTo(routes.Exits()).size(), 11u);
+}
+
+} // namespace
