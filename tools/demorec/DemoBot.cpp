@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <map>
 #include <random>
 #include <stdexcept>
 
@@ -23,7 +22,7 @@ constexpr int MinEnergy = 8;          // three hearts lost: the run does not loo
 constexpr int MaxPlayFrames = 60000;  // door journeys included (some 500 frames each)
 constexpr int MaxStuckSteps = 12;     // steps that did not arrive before the run counts as stuck
 constexpr int ShotRange = 4 * 80;     // monsters nearer than this in the player's row are shot
-constexpr int ShotsPerMonster = 6;
+constexpr int MaxVolley = 60;         // shots and frames of waiting between two steps of the walker
 
 struct TDemoFull {};
 struct TRunFailed {
@@ -130,8 +129,9 @@ private:
 
   // One frame for the walker, after a shot at a monster ahead if there is one.
   void Tick() {
-    // Shot after shot while something stands in the way, then the walker's frame.
-    while (!shooting_ && Shoot()) {
+    // Shot after shot while something stands in the way (bounded: every shot spends ammunition), then
+    // the walker's frame.
+    for (int turns = 0; !shooting_ && turns < MaxVolley && Shoot(); ++turns) {
     }
     Frame();
   }
@@ -167,7 +167,8 @@ private:
 
   struct TTarget {
     int side = -1;      // TPlayer::dirLeft or dirRight; -1 none
-    bool rocket = false; // a trap that only a rocket ends
+    bool rocket = false;  // a trap that only a rocket ends
+    bool stunned = false; // hit a moment ago: it takes no further hit until it recovers
   };
 
   // The nearest monster worth a shot: in the player's row, near, nothing solid between. Bullets for the
@@ -183,21 +184,21 @@ private:
       const std::uint8_t traits = FindMonsterKind(m->Kind)->traits;
       const bool bullets = (traits & mtVulnerable) || m->Kind == TMonster::Ghost;
       const bool rocket = !bullets && (traits & mtRocketKill) && p.Rockets > 5;
-      if ((!bullets && !rocket) || std::abs(m->WorldY - py) >= 60 || attempts_[m] >= ShotsPerMonster) continue;
+      if ((!bullets && !rocket) || std::abs(m->WorldY - py) >= 60) continue;
       const int dx = m->WorldX - px, distance = std::abs(dx);
       if (distance < 40 || distance >= bestDistance) continue;
       bool open = true;
       for (int c = std::min(p.CellX(), m->Col()) + 1; c < std::max(p.CellX(), m->Col()); ++c)
         open = open && f_.IsFree(c, p.CellY());
       if (!open) continue;
-      best = {dx < 0 ? TPlayer::dirLeft : TPlayer::dirRight, rocket};
+      best = {dx < 0 ? TPlayer::dirLeft : TPlayer::dirRight, rocket, m->HitTimer > 0};
       bestDistance = distance;
-      target_ = m;
     }
     return best;
   }
 
-  // One shot at the nearest threat, when the player can fire; false when there was none.
+  // One shot at the nearest threat when the player can fire, or a frame of waiting while it is stunned;
+  // false when there is none.
   bool Shoot() {
     TPlayer& p = *f_.S.Player;
     if (!Advances(p) || !p.BetweenMoves() || !p.AlignedUpDown() || !p.AlignedAcross() || p.Bullets <= 5) return false;
@@ -206,18 +207,15 @@ private:
     if (target.side < 0) return false;
     shooting_ = true;
     const std::uint32_t resume = wanted_;
-    ++attempts_[target_];
     wanted_ = 0;
-    Frame(); // the walk ends
-    if (p.Facing != target.side) {
+    Frame(); // the walk ends, or a frame of waiting for a stunned monster
+    if (!target.stunned && p.Facing != target.side) {
       wanted_ = target.side == TPlayer::dirLeft ? inLeft : inRight;
       Frame();
       wanted_ = 0;
       for (int i = 0; i < 40 && p.Action != TPlayer::acStand; ++i) Frame();
     }
-    // A hit monster is stunned and takes no further hit until it recovers.
-    for (int i = 0; i < 100 && target_->HitTimer > 0; ++i) Frame();
-    if (p.Action == TPlayer::acStand && p.Facing == target.side) {
+    if (!target.stunned && p.Action == TPlayer::acStand && p.Facing == target.side) {
       wanted_ = target.rocket ? inFire2 : inFire;
       Frame();
       wanted_ = 0;
@@ -238,8 +236,6 @@ private:
   TTrack track_;
   int frames_ = 0, shots_ = 0, lowestEnergy_ = 0;
   bool shooting_ = false;
-  TMonster* target_ = nullptr;
-  std::map<const TMonster*, int> attempts_;
 };
 
 } // namespace
