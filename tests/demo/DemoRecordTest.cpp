@@ -103,7 +103,7 @@ TEST(DemoPlayback, ABotsRecordingReplaysFrameForFrame) {
   rig.S.DemoLength = 900; // a short demo: the rules are the same
   const TRecording r = RecordDemo(*rig.form, kesh_test::Headless(*rig.form), stage, 3);
   ASSERT_TRUE(r.ok) << r.why;
-  EXPECT_GT(r.treasure, 0);
+  EXPECT_GT(r.items, 0);
   std::set<std::pair<int, int>> places;
   for (const TTrackPoint& t : r.track) places.insert({t.posX / 80, t.posY / 80});
   EXPECT_GT(places.size(), 8u) << "the bot went places";

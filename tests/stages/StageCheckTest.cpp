@@ -156,10 +156,11 @@ TEST(StageRoutes, LegsGoToTheNearestTargetAndCarryTheKeysOn) {
   const std::map<char, std::string> doors{{'b', "Sb"}, {'c', "Dc"}};
   TStageRoutes routes(Fixture(rows, "b -> c\nc -> c\n", doors));
   EXPECT_EQ(routes.Where(), std::make_pair(3, 1));
-  EXPECT_EQ(routes.Treasure(), (std::vector<std::pair<int, int>>{{8, 1}, {19, 13}}));
+  EXPECT_EQ(routes.Items(), (std::vector<TStageRoutes::TItemPlace>{{1, 1, 18}, {8, 1, 0}, {19, 13, 0}}));
+  const std::vector<std::pair<int, int>> treasure{{8, 1}, {19, 13}};
   EXPECT_EQ(routes.Exits(), (std::vector<std::pair<int, int>>{{13, 13}}));
 
-  const auto first = routes.LegTo(routes.Treasure());
+  const auto first = routes.LegTo(treasure);
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.back(), std::make_pair(8, 1)) << "the nearer treasure first";
   EXPECT_EQ(first.size(), 5u);

@@ -1,5 +1,5 @@
-// The demo bot: legs to the nearest treasure by the checker's routes, walked with the route walker; shots at
-// monsters ahead; the input held steady over frames that share one demo entry.
+// The demo bot: legs to the nearest treasure or supplies by the checker's routes, walked with the route walker;
+// shots at monsters ahead; the input held steady over frames that share one demo entry.
 #include "DemoBot.h"
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 
 #include "StageCheck.h"
 #include "core/KeshForm.h"
+#include "creatures/Item.h"
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
 #include "engine/HeadlessBackend.h"
@@ -28,6 +29,12 @@ struct TDemoFull {};
 struct TRunFailed {
   std::string why;
 };
+
+// Treasure, and what keeps a player going: hearts, drinks and ammunition (not the map, which stops play).
+bool WorthADetour(int kind) {
+  return IsTreasureItem(kind) || (kind >= TItem::Heart && kind <= TItem::GreenDrink) || kind == TItem::BulletPack ||
+         kind == TItem::RocketPack;
+}
 
 TTrackPoint PointOf(const TKeshForm& form) {
   const TPlayer& p = *form.S.Player;
@@ -70,7 +77,9 @@ private:
     TStageRoutes routes(stage_);
     const std::pair<int, int> start = routes.Where();
     const std::vector<std::pair<int, int>> exits = routes.Exits();
-    std::vector<std::pair<int, int>> targets = routes.Treasure();
+    std::vector<std::pair<int, int>> targets;
+    for (const TStageRoutes::TItemPlace& item : routes.Items())
+      if (WorthADetour(item.kind)) targets.emplace_back(item.x, item.y);
     for (const auto& c : routes.Sarcophagi()) targets.push_back(c);
     TRouteWalker walker(f_, [this](std::uint32_t bits) { wanted_ = bits; }, [this] { Tick(); });
 
@@ -78,7 +87,7 @@ private:
     int stuck = 0;
     bool towardsExit = true;
     while (true) {
-      // The nearest treasure first; with none left (or none reachable), to the exit and back to the start.
+      // The nearest item first; with none left (or none reachable), to the exit and back to the start.
       std::vector<std::pair<int, int>> leg = targets.empty() ? std::vector<std::pair<int, int>>{} : routes.LegTo(Pick(targets));
       if (leg.empty()) {
         targets.clear();
@@ -103,7 +112,7 @@ private:
         const auto reached = std::find(targets.begin(), targets.end(), std::pair{x, y});
         if (reached != targets.end()) {
           targets.erase(reached);
-          ++r.treasure;
+          ++r.items;
         }
       }
       routes.MoveTo(s.Player->CellX(), s.Player->CellY());
@@ -118,7 +127,7 @@ private:
     Tick();
   }
 
-  // Mostly the nearest treasure; now and then (by the seed) the route goes for any of them.
+  // Mostly the nearest item; now and then (by the seed) the route goes for any of them.
   std::vector<std::pair<int, int>> Pick(const std::vector<std::pair<int, int>>& targets) {
     if (targets.size() > 1 && std::uniform_int_distribution<int>(0, 3)(rng_) == 0) {
       std::vector<std::pair<int, int>> one{targets[std::uniform_int_distribution<std::size_t>(0, targets.size() - 1)(rng_)]};

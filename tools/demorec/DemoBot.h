@@ -1,6 +1,6 @@
-// The demo recorder's player: a bot that plays one stage in the real game while DemoRecording is set,
-// collecting treasure along the stage checker's routes and shooting the monsters in its way, and the
-// playback of a saved demo through the game's own demo path, both traced frame by frame.
+// The demo recorder's player: a bot that plays one stage in the real game while DemoRecording is set, collecting
+// treasure and supplies along the stage checker's routes and shooting the monsters in its way, and the playback
+// of a saved demo through the game's own demo path, both traced frame by frame.
 #pragma once
 #include <cstdint>
 #include <iosfwd>
@@ -33,7 +33,7 @@ struct TRecording {
   bool ok = false;
   std::string why;   // why the run failed
   TTrack track;      // every frame of play (GameState 1), the last one before the save left out
-  int treasure = 0;  // treasure targets reached
+  int items = 0;     // items the bot went for and reached
   int shots = 0;     // bullets fired at monsters
   int lowestEnergy = 0;
 };

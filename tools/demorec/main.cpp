@@ -63,7 +63,7 @@ void RecordStage(TJob& job, const std::string& data, const std::string& texts, c
     out << "demorec: " << name << ": the demo does not replay as recorded: " << differs << "\n";
   } else {
     job.ok = true;
-    out << "demorec: " << name << ": try " << attempt << ", " << r.treasure << " treasure, " << r.shots
+    out << "demorec: " << name << ": try " << attempt << ", " << r.items << " items, " << r.shots
         << " shots, energy down to " << r.lowestEnergy << ", standing still in " << StillFrames(r.track) << " of "
         << r.track.size() << " frames, score " << (r.track.empty() ? 0 : r.track.back().score) << "\n";
   }

@@ -513,11 +513,10 @@ std::vector<std::pair<int, int>> TStageRoutes::LegTo(const std::vector<std::pair
 }
 void TStageRoutes::MoveTo(int x, int y) { checker_->MoveTo(x, y); }
 std::pair<int, int> TStageRoutes::Where() const { return checker_->Where(); }
-std::vector<std::pair<int, int>> TStageRoutes::Treasure() const {
-  std::vector<std::pair<int, int>> cells;
-  for (const auto& [cell, kind] : checker_->Items())
-    if (IsTreasureItem(kind)) cells.emplace_back(cell % stage_->width, cell / stage_->width);
-  return cells;
+std::vector<TStageRoutes::TItemPlace> TStageRoutes::Items() const {
+  std::vector<TItemPlace> items;
+  for (const auto& [cell, kind] : checker_->Items()) items.push_back({cell % stage_->width, cell / stage_->width, kind});
+  return items;
 }
 std::vector<std::pair<int, int>> TStageRoutes::Sarcophagi() const { return checker_->Sarcophagi(); }
 std::vector<std::pair<int, int>> TStageRoutes::Exits() const { return checker_->Exits(); }

@@ -49,7 +49,11 @@ public:
   // The walker got somewhere else than planned: the next leg starts there.
   void MoveTo(int x, int y);
   std::pair<int, int> Where() const;
-  std::vector<std::pair<int, int>> Treasure() const;   // cells of treasure items, as set up
+  struct TItemPlace {
+    int x, y, kind;
+    bool operator==(const TItemPlace&) const = default;
+  };
+  std::vector<TItemPlace> Items() const;               // every item as set up, row by row
   std::vector<std::pair<int, int>> Sarcophagi() const; // the treasure stage's, as formed
   std::vector<std::pair<int, int>> Exits() const;
 
