@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
 
   TBackend& window = form.KeshScreen.Backend();
   while (!form.CloseRequested && !window.QuitRequested()) {
-    window.PumpEvents();
+    form.HandleWindowEvents();
     form.KeshTimer.Idle();
   }
   form.FormClose();

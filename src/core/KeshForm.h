@@ -130,8 +130,14 @@ public:
   // Set by ButtonQuitClick; the program entry then calls FormClose and ends.
   bool CloseRequested = false;
   void ButtonQuitClick();
+  // Minimises the window, with Restore as the restore event for its return.
   void ButtonMiniClick();
   void Restore();
+  // The application's restore event: called when the window comes back from being minimised.
+  std::function<void()> OnRestore;
+  // The program entry's share of each pass of its loop: the window's events, then the restore
+  // event if the window came back.
+  void HandleWindowEvents();
 
   void ReadConfiguration();
 

@@ -73,6 +73,8 @@ public:
   virtual TMouseReading Mouse() const = 0;
   virtual std::string TakeText() = 0; // characters typed since the last call
   virtual void Minimize() = 0;
+  // True once after the window came back from being minimised (the application's restore event).
+  virtual bool TakeRestored() { return false; }
   virtual void SetMousePosition(int x, int y) = 0;
   // An error the player must see (a message box); headless it goes nowhere but the log.
   virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }

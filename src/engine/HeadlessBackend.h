@@ -1,6 +1,7 @@
 // A backend without a window: scripted input, and frames rendered to an image only on request.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -32,6 +33,7 @@ public:
   TMouseReading Mouse() const override { return mouse_; }
   std::string TakeText() override;
   void Minimize() override { ready_ = false; }
+  bool TakeRestored() override { return std::exchange(restored_, false); }
   void SetMousePosition(int x, int y) override { mouse_.x = x; mouse_.y = y; }
 
   // Scripting and inspection for tests and the runner.
@@ -41,6 +43,8 @@ public:
   void SetJoystick(const TJoystickReading& reading) { joystick_ = reading; }
   void SetMouse(const TMouseReading& reading) { mouse_ = reading; }
   void SetReady(bool ready) { ready_ = ready; }
+  // The window comes back from being minimised; the device stays lost until RestoreDevice.
+  void RestoreWindow() { restored_ = true; }
   void RequestQuit() { quit_ = true; }
 
   // The next frame (BeginFrame..EndFrame) is rendered into an 800 x 600 image.
@@ -54,6 +58,7 @@ private:
   struct Impl;
   Impl* impl_ = nullptr;
   bool ready_ = false;
+  bool restored_ = false;
   bool quit_ = false;
   bool captureNext_ = false;
   bool capturing_ = false;

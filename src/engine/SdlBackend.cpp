@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "engine/Backend.h"
 #include "engine/OmegaInput.h"
@@ -112,6 +113,8 @@ public:
     minimized_ = true;
   }
 
+  bool TakeRestored() override { return std::exchange(restored_, false); }
+
   void SetMousePosition(int x, int y) override {
     const SDL_Rect box = Letterbox();
     int ww = 0, wh = 0, ow = 0, oh = 0;
@@ -184,8 +187,10 @@ private:
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-          e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+          e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
+        if (minimized_) restored_ = true;
         minimized_ = false;
+      }
       break;
     case SDL_RENDER_DEVICE_RESET: lost_ = true; break;
     case SDL_KEYDOWN:
@@ -279,7 +284,7 @@ private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   TSdlCanvas canvas_;
-  bool minimized_ = false, lost_ = false, quit_ = false;
+  bool minimized_ = false, restored_ = false, lost_ = false, quit_ = false;
   std::array<bool, 256> keys_{};
   std::string text_;
   SDL_GameController* controller_ = nullptr;

@@ -150,6 +150,15 @@ void TKeshForm::FormClose() { KeshTimer.Enabled = false; }
 
 void TKeshForm::ButtonQuitClick() { CloseRequested = true; }
 
-void TKeshForm::ButtonMiniClick() { KeshScreen.Backend().Minimize(); }
+void TKeshForm::ButtonMiniClick() {
+  OnRestore = [this] { Restore(); };
+  KeshScreen.Backend().Minimize();
+}
 
 void TKeshForm::Restore() { KeshScreen.RestoreDevice(); }
+
+void TKeshForm::HandleWindowEvents() {
+  TBackend& window = KeshScreen.Backend();
+  window.PumpEvents();
+  if (window.TakeRestored() && OnRestore) OnRestore();
+}

@@ -99,14 +99,18 @@ TEST(MenuInput, JoystickModeSwitchesTheMenusToTheJoystick) {
   EXPECT_TRUE(form->S.JoystickMode);
   EXPECT_TRUE(form->KeshInput.Joystick.Enabled);
 
-  // The keyboard's arrows and fire no longer count, Escape still reaches the keyboard's set.
+  // The keyboard's arrows and fire no longer count, and with no joystick attached nothing moves;
+  // Escape and P still reach the keyboard's set.
   Headless(*form).SetKey(208, true);
   Headless(*form).SetKey(2, true);
   Headless(*form).SetKey(1, true);
+  Headless(*form).SetKey(25, true);
   Poll(*form);
   EXPECT_FALSE(form->MenuDownPressed());
   EXPECT_FALSE(form->MenuFirePressed());
+  EXPECT_EQ(form->KeshInput.Joystick.InputState, 0u);
   EXPECT_TRUE(form->KeshInput.Keyboard.InputPressed & (1u << 6));
+  EXPECT_TRUE(form->KeshInput.Keyboard.InputPressed & (1u << 10));
 
   TJoystickReading stick;
   stick.present = true;
@@ -120,4 +124,24 @@ TEST(MenuInput, JoystickModeSwitchesTheMenusToTheJoystick) {
   form->ButtonInputClick();
   EXPECT_FALSE(form->S.JoystickMode);
   EXPECT_FALSE(form->KeshInput.Joystick.Enabled);
+}
+
+TEST(MenuInput, EscapeAndLeftAltAreAnyKeyWhateverTheConfigurationAssigns) {
+  // Quit moved off Escape: the fixed entries 30 and 31 still report both keys, as no movement or fire.
+  TTempFolder home;
+  auto form = InputForm(home, "[USER INPUT]\nQUIT=8\n");
+  const struct {
+    int key;
+    std::uint32_t bit;
+  } cases[] = {{1, 1u << 30}, {56, 1u << 31}};
+  for (const auto& c : cases) {
+    Headless(*form).ReleaseAllKeys();
+    Poll(*form);
+    Headless(*form).SetKey(c.key, true);
+    Poll(*form);
+    EXPECT_EQ(form->KeshInput.Keyboard.InputPressed, c.bit) << c.key;
+    EXPECT_FALSE(form->MenuFirePressed() || form->MenuUpPressed() || form->MenuDownPressed() ||
+                 form->MenuLeftPressed() || form->MenuRightPressed())
+        << c.key;
+  }
 }

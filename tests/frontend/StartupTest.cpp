@@ -121,3 +121,23 @@ TEST(Startup, TheQuitButtonAsksTheProgramToClose) {
   form->ButtonQuitClick();
   EXPECT_TRUE(form->CloseRequested);
 }
+
+TEST(Startup, TheMinimiseButtonRestoresTheDeviceWhenTheWindowComesBack) {
+  TTempFolder data, home;
+  auto form = StartFixtureForm(data, home);
+  THeadlessBackend& window = kesh_test::Headless(*form);
+  form->KeshTimerTimer();
+  const int frames = form->S.FrameCounter;
+
+  form->ButtonMiniClick();
+  form->HandleWindowEvents();
+  form->KeshTimerTimer();
+  EXPECT_FALSE(form->KeshScreen.IsReady());
+  EXPECT_EQ(form->S.FrameCounter, frames) << "nothing runs while minimised";
+
+  window.RestoreWindow();
+  form->HandleWindowEvents();
+  EXPECT_TRUE(form->KeshScreen.IsReady());
+  form->KeshTimerTimer();
+  EXPECT_EQ(form->S.FrameCounter, frames + 1);
+}
