@@ -174,3 +174,44 @@ TEST(ConfigurationFile, AnExplicitFileReplacesTheOneInTheHomeFolder) {
   form->ReadConfiguration();
   EXPECT_EQ(form->S.DetailLevel, 0);
 }
+
+TEST(ConfigurationFile, SpeedRaisesTheStageFrameRatesOnlyOnceAStageIsLoaded) {
+  const struct {
+    const char* speed;
+    int target, min, max;
+  } cases[] = {{"0", 55, 50, 60}, {"1", 70, 65, 75}, {"2", 85, 80, 90}, {"258", 85, 80, 90}};
+  for (const auto& c : cases) {
+    kesh_test::TTempFolder data, home;
+    home.WriteFile("Keshvale.ini", std::string("[Keshvale]\nSpeed=") + c.speed + "\n");
+    auto form = kesh_test::StartFixtureForm(data, home);
+    EXPECT_EQ(form->KeshTimer.TargetFPS, 55) << "the intro, Speed " << c.speed;
+    EXPECT_EQ(form->KeshTimer.MinFPS, 50);
+    EXPECT_EQ(form->KeshTimer.MaxFPS, 60);
+    form->NewGame();
+    form->RunGuarded([&] { form->StartStage(); }); // the fixture has no stage files: the rates come first
+    EXPECT_EQ(form->KeshTimer.TargetFPS, c.target) << "Speed " << c.speed;
+    EXPECT_EQ(form->KeshTimer.MinFPS, c.min) << "Speed " << c.speed;
+    EXPECT_EQ(form->KeshTimer.MaxFPS, c.max) << "Speed " << c.speed;
+  }
+}
+
+TEST(ConfigurationFile, OptionsChangedInARunAreGoneAtTheNextStart) {
+  kesh_test::TTempFolder data, home;
+  const std::string ini = "[Keshvale]\nDetail=1\n";
+  home.WriteFile("Keshvale.ini", ini);
+  {
+    auto form = kesh_test::StartFixtureForm(data, home);
+    form->ButtonDetailClick();
+    form->ButtonInputClick();
+    form->S.SoundVolume = 10;
+    form->S.MusicVolume = 20;
+    ASSERT_EQ(form->S.DetailLevel, 2);
+    form->FormClose();
+  }
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"), ini) << "the game never writes its configuration";
+  auto next = kesh_test::StartFixtureForm(data, home);
+  EXPECT_EQ(next->S.DetailLevel, 1);
+  EXPECT_FALSE(next->S.JoystickMode);
+  EXPECT_EQ(next->S.SoundVolume, 100);
+  EXPECT_EQ(next->S.MusicVolume, 75);
+}
