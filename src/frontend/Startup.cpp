@@ -160,5 +160,5 @@ void TKeshForm::Restore() { KeshScreen.RestoreDevice(); }
 void TKeshForm::HandleWindowEvents() {
   TBackend& window = KeshScreen.Backend();
   window.PumpEvents();
-  if (window.TakeRestored() && OnRestore) OnRestore();
+  if (window.TakeRestored() && OnRestore) RunGuarded(OnRestore);
 }
