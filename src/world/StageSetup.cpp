@@ -107,6 +107,7 @@ void TKeshForm::StartStage() {
   S.Player = CreateStagePlayer();
 
   S.ScreenTimer = 500;
+  HideAllPages(); // a page its caller left open must not stand over the stage map
   S.ResumeState = 1;
   S.GameState = 4;
   PlayMusic(true);

@@ -64,6 +64,19 @@ TEST_F(StageSetup, ANewGameStartsWorldOneStageOne) {
   EXPECT_EQ(form->S.StageTint, green);
 }
 
+TEST_F(StageSetup, TheStageMapFollowsWithEveryMenuPageHidden) {
+  form->BuildMenuPages();
+  TFixtureStage stage;
+  stage.Tile(4, 6, 91);
+  WriteStage(stage, 0, 0);
+  // The stage-code entry starts a stage straight from its page.
+  form->ShowPage(form->StageCodePage);
+  form->DrinkBarPage->Visible = true;
+  Start(0, 0);
+  ASSERT_EQ(form->S.GameState, 4);
+  for (const auto& page : form->KeshGUI.Pages()) EXPECT_FALSE(page->Visible);
+}
+
 TEST_F(StageSetup, TheStartCreatesAFreshPlayerAtTheStartCell) {
   TFixtureStage stage;
   stage.Tile(4, 6, 91);

@@ -1,6 +1,8 @@
 // World drawing through the draw recorder: light, border, window, switches, animations, torches, HUD.
 #include <gtest/gtest.h>
 
+#include "creatures/Item.h"
+#include "creatures/Monster.h"
 #include "play/Player.h"
 #include "support/KeshFixture.h"
 #include "world/StageFixture.h"
@@ -132,6 +134,47 @@ TEST_F(WorldDraw, TileAnimationsAdvanceOnlyInViewAndOnPhaseZero) {
   s.ScrollX = 80 * 15;
   Layer(&TKeshForm::DrawFrontLayer);
   EXPECT_EQ(form->TileGrid.At(20, 2), 312);
+}
+
+TEST_F(WorldDraw, AnUrnInViewReleasesItsTreasureAt375AndTwoScarabsAt376) {
+  s.ScrollX = s.ScrollY = 0;
+  s.AnimPhase = 0;
+  s.FrameRandom = 130; // treasure of kind 130 div 26 = 5
+  form->TileGrid.Set(3, 2, 375);
+  form->TileGrid.Set(20, 2, 375); // out of view: keeps its treasure for later
+  auto live = [&](const std::string& name) {
+    std::vector<TSprite*> found;
+    for (int i = 0; i < form->Keshsprite.Count(); ++i)
+      if (form->Keshsprite[i].Name == name && !form->Keshsprite[i].IsDead()) found.push_back(&form->Keshsprite[i]);
+    return found;
+  };
+
+  Layer(&TKeshForm::DrawFrontLayer);
+  EXPECT_EQ(form->TileGrid.At(3, 2), 376);
+  EXPECT_EQ(form->TileGrid.At(20, 2), 375);
+  const auto items = live("item");
+  ASSERT_EQ(items.size(), 1u);
+  const auto* item = static_cast<const TItem*>(items[0]);
+  EXPECT_EQ(item->Kind, 5);
+  EXPECT_EQ(item->WorldX, 240);
+  EXPECT_EQ(item->WorldY, 160 - 30);
+  EXPECT_TRUE(live("monster").empty());
+
+  Layer(&TKeshForm::DrawFrontLayer);
+  EXPECT_EQ(form->TileGrid.At(3, 2), 377);
+  const auto monsters = live("monster");
+  ASSERT_EQ(monsters.size(), 2u);
+  for (const TSprite* m : monsters) {
+    const auto* scarab = static_cast<const TMonster*>(m);
+    EXPECT_EQ(scarab->Kind, TMonster::Scarab);
+    EXPECT_EQ(scarab->WorldX, 240);
+    EXPECT_EQ(scarab->WorldY, 160);
+  }
+  EXPECT_EQ(live("item").size(), 1u) << "one treasure per urn";
+
+  Layer(&TKeshForm::DrawFrontLayer); // 377 is the broken urn: nothing more comes out
+  EXPECT_EQ(form->TileGrid.At(3, 2), 377);
+  EXPECT_EQ(live("monster").size(), 2u);
 }
 
 TEST_F(WorldDraw, FrontObjectsAndDecorationsTakeTheirColours) {
