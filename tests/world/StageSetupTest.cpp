@@ -64,6 +64,36 @@ TEST_F(StageSetup, ANewGameStartsWorldOneStageOne) {
   EXPECT_EQ(form->S.StageTint, green);
 }
 
+TEST_F(StageSetup, EachEnvironmentHasItsCodeColourAndDecoratedWalls) {
+  const struct {
+    const char* code;
+    std::array<std::uint8_t, 3> tint;
+    std::int32_t firstDecor, decorCount; // decorated walls 200 + first .. + count - 1
+  } worlds[] = {{"000", {125, 255, 125}, 0, 6},  {"384", {255, 205, 205}, 5, 5}, {"547", {255, 155, 155}, 9, 5},
+                {"820", {255, 255, 105}, 12, 4}, {"159", {205, 105, 255}, 16, 4}, {"846", {255, 55, 55}, 18, 3},
+                {"952", {225, 225, 55}, 21, 3},  {"436", {55, 255, 205}, 24, 3}};
+  TFixtureStage stage;
+  for (int x = 0; x < 31; ++x)
+    for (int y = 10; y < 31; ++y) stage.Tile(x, y, 100);
+  form->AllowMirror = false;
+  for (int e = 0; e < 8; ++e) {
+    WriteStage(stage, e, 0);
+    Start(e, 0);
+    EXPECT_EQ(form->S.StageCode, worlds[e].code) << "world " << e + 1;
+    EXPECT_EQ(form->S.StageTint, worlds[e].tint) << "world " << e + 1;
+    int decorated = 0;
+    for (int x = 0; x < form->S.MapMaxX; ++x)
+      for (int y = 10; y < form->S.MapMaxY; ++y) {
+        const std::int32_t v = form->TileGrid.At(x, y);
+        if (v == 100 || v == 101) continue;
+        ++decorated;
+        ASSERT_GE(v, 200 + worlds[e].firstDecor) << "world " << e + 1;
+        ASSERT_LT(v, 200 + worlds[e].firstDecor + worlds[e].decorCount) << "world " << e + 1;
+      }
+    EXPECT_GT(decorated, 0) << "world " << e + 1;
+  }
+}
+
 TEST_F(StageSetup, TheStageMapFollowsWithEveryMenuPageHidden) {
   form->BuildMenuPages();
   TFixtureStage stage;
