@@ -104,9 +104,10 @@ void TKeshForm::Spiegeln() {
   SwapPairs(FrontGrid, w, maxY, MirroredFrontPairs.data(), MirroredFrontPairs.size());
 
   // Each record keeps its index while its door moves, so every link still names the same door.
+  // A door in the last column stays where its cell stays.
   for (int q = 0; q < DoorCount; ++q) {
     TDoorRecord& door = DoorTable[static_cast<std::size_t>(q)];
-    door.X = w - door.X - 1;
+    if (door.X < w) door.X = w - door.X - 1;
   }
 }
 

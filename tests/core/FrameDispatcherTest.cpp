@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "play/Player.h"
 #include "support/KeshFixture.h"
 
 using kesh_test::Headless;
@@ -127,9 +128,11 @@ TEST(SpriteOperations, KillAllSpritesLeavesNoneAndIsHarmlessWhenEmpty) {
   EXPECT_EQ(form->Keshsprite.Count(), 0);
   int draws = 0;
   for (int i = 0; i < 5; ++i) form->Keshsprite.Create<TCountingSprite>(i % 2, &draws);
-  ASSERT_EQ(form->Keshsprite.Count(), 5);
+  form->Keshsprite.Create<TPlayer>(0, *form);
+  ASSERT_EQ(form->Keshsprite.Count(), 6);
   form->KillAllSprites();
-  EXPECT_EQ(form->Keshsprite.Count(), 0);
+  EXPECT_EQ(form->Keshsprite.Count(), 0) << "the player goes too";
+  EXPECT_EQ(draws, 0) << "killing draws nothing";
 }
 
 TEST(SpriteOperations, SpriteStepDrawsThenSweepsTheDead) {

@@ -151,8 +151,9 @@ TEST_F(StageMirroring, DoorsMoveAndStillLeadToTheSameDoors) {
   struct Case {
     int x0, x1, end0, end1;
   };
-  // Doors in one column, an ordinary pair, and a pair that are each other's mirror images.
-  const Case cases[] = {{5, 5, 17, 17}, {2, 10, 20, 12}, {2, 20, 20, 2}};
+  // Doors in one column, an ordinary pair, a pair that are each other's mirror images, and a door in
+  // the last column, which does not move.
+  const Case cases[] = {{5, 5, 17, 17}, {2, 10, 20, 12}, {2, 20, 20, 2}, {2, 23, 20, 23}};
   for (const Case& c : cases) {
     form->DoorCount = 0;
     form->TileGrid.Fill(0);
