@@ -94,7 +94,12 @@ void TKeshForm::StageTallyScreen() {
     StopMusic();
     StartSequence();
     PlayMusic(true);
-    if (S.NextEnvironment == 8) S.ResumeState = 27;
+    if (S.NextEnvironment == 8) {
+      // The continue page is shown when the sequence hands over, not now: the GUI takes clicks on visible
+      // pages, and its button clicked during the sequence would drop the finished game's score.
+      HideAllPages();
+      S.ResumeState = 27;
+    }
   }
   KeshScreen.EndScene();
 }

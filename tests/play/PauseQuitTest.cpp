@@ -99,10 +99,24 @@ TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
   EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u); // the frame of the answer is still drawn
 }
 
-TEST(QuitQuestion, IsIgnoredWhileTheDoorIsOpen) {
-  TPlayHarness h;
-  h.Start(FloorStage());
-  h.Tick(3);
-  h.Press(inQuit);
-  EXPECT_EQ(h.S.GameState, 1);
+TEST(QuitQuestion, IsIgnoredWhileThePlayerCannotActButPauseIsNot) {
+  struct TCase {
+    const char* what;
+    std::uint8_t TPlayer::*timer; // null: the start door is still open
+    std::uint8_t value;
+  };
+  for (const TCase c : {TCase{"door", nullptr, 0}, TCase{"stunned", &TPlayer::StunTimer, 100},
+                        TCase{"empty weapon", &TPlayer::NoAmmoTimer, 15}}) {
+    TPlayHarness h;
+    TPlayer& p = h.Start(FloorStage());
+    if (c.timer != nullptr) {
+      h.WaitForDoor();
+      p.*c.timer = c.value;
+    }
+    h.Tick(3);
+    h.Press(inQuit);
+    EXPECT_EQ(h.S.GameState, 1) << c.what;
+    h.Press(inPause);
+    EXPECT_EQ(h.S.GameState, 22) << c.what;
+  }
 }

@@ -114,3 +114,15 @@ TEST(StageTally, AnEnvironmentsLastStageLeadsToItsSequence) {
     EXPECT_EQ(h.S.Player, nullptr);
   }
 }
+
+TEST(StageTally, NoPageTakesClicksDuringTheLastSequence) {
+  TPlayHarness h;
+  h.form->BuildMenuPages();
+  h.Start(FloorStage(), 7, 4);
+  h.form->ShowPage(h.form->DrinkBarPage);
+  RunTally(h, 3, 4, 5);
+  ASSERT_EQ(h.S.GameState, 24);
+  ASSERT_EQ(h.S.ResumeState, 27);
+  // The continue button would leave for the menu, without the game's score, if it were clickable now.
+  for (const auto& page : h.form->KeshGUI.Pages()) EXPECT_FALSE(page->Visible);
+}
