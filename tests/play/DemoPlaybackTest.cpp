@@ -74,3 +74,21 @@ TEST(DemoPlayback, TheRecordDrivesThePlayerWhileNoKeyIsHeld) {
   EXPECT_GT(p.PosX, x);
   EXPECT_EQ(h.S.GameState, 15);
 }
+
+TEST(DemoPlayback, BlinksItsLineTwentyFiveFramesInForty) {
+  TPlayHarness h;
+  StartDemo(h, 0, 1000);
+  int shown = 0;
+  for (int i = 0; i < 40; ++i) {
+    h.Tick();
+    ASSERT_EQ(h.S.GameState, 15);
+    for (const TDrawCall& call : h.Texts("DEMO-MODE")) {
+      EXPECT_EQ(call.x, 250);
+      EXPECT_EQ(call.y, 50);
+      EXPECT_EQ(call.color, OmegaColor(255, 255, 125, 155));
+      EXPECT_EQ(call.scaleX, 2);
+      ++shown;
+    }
+  }
+  EXPECT_EQ(shown, 25);
+}

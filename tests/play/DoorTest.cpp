@@ -244,3 +244,21 @@ TEST(Sarcophagus, TheLastOneShakesTheScreenAndMakesTheLockedSwitchWork) {
   EXPECT_EQ(h.S.QuakeTimer, 0);
   EXPECT_EQ(h.form->KeshScreen.Rotation, 0.0f);
 }
+
+TEST(Sarcophagus, OutsideTheBonusStageItNeverShakesAndTheLockedSwitchWorksAtOnce) {
+  TFixtureStage stage = FloorStage();
+  stage.Set(7, 9, 341);
+  stage.Set(8, 9, 1051);
+  TPlayHarness h;
+  TPlayer& p = h.Start(stage);
+  TCellGrid& grid = h.form->TileGrid;
+  ASSERT_EQ(h.S.SarcophagiLeft, 0);
+  h.WaitForDoor();
+  EXPECT_EQ(grid.At(8, 9), 1050) << "every sarcophagus counts as open";
+  p.Score = 0;
+  ASSERT_TRUE(h.WalkTo(7));
+  EXPECT_EQ(p.Score, 200);
+  EXPECT_EQ(h.S.SarcophagiLeft, -1);
+  EXPECT_EQ(h.S.QuakeTimer, 0);
+  EXPECT_TRUE(grid.InRange(7, 9, 342, 347));
+}

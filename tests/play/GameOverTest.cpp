@@ -1,6 +1,9 @@
 // Game over after the last energy or a confirmed quit: 500 frames with the stage code, then name entry.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 #include "PlayHarness.h"
 
 using play_test::FloorStage;
@@ -48,6 +51,40 @@ TEST(GameOver, TheLastEnergyEndsPlayForFiveHundredFramesThenNameEntry) {
   // The stage's sprites are gone; two backdrop creatures walk behind the name entry.
   ASSERT_EQ(h.form->Keshsprite.Count(), 2);
   for (const auto& sprite : h.form->Keshsprite.Sprites()) EXPECT_EQ(sprite->Name, "showmonster");
+}
+
+TEST(GameOver, TheBodySinksIntoFreeSpaceBelowAndTheCameraFollows) {
+  for (const bool floor : {true, false}) {
+    TPlayHarness h;
+    TPlayer& p = h.Start(FloorStage());
+    h.WaitForDoor();
+    if (!floor) h.form->TileGrid.Set(p.CellX(), p.CellY() + 1, 0);
+    const int y = p.PosY;
+    h.form->EnterGameOver(500, true);
+    std::vector<int> patterns;
+    for (int i = 0; i < 100; ++i) {
+      h.Tick();
+      patterns.push_back(p.Pattern());
+    }
+    EXPECT_EQ(p.ImageIndex, 12);
+    EXPECT_EQ(p.StunTimer, 74) << "the body settles after 74 frames";
+    EXPECT_EQ(p.PosY, floor ? y : y + 100) << floor;
+    EXPECT_EQ(h.S.ScrollY, p.PosY);
+    // The animation goes on only while the body sinks.
+    const bool moving = std::set<int>(patterns.begin() + 75, patterns.end()).size() > 1;
+    EXPECT_EQ(moving, !floor) << floor;
+    // Shadow and body, both lowered by half the settling count.
+    int drawn = 0;
+    for (const TDrawCall& call : h.LastFrame().calls) {
+      if (call.list != h.form->ImageListMan.Name() || call.image != 12) continue;
+      ++drawn;
+      if (call.color == OmegaColor(0, 0, 0, 110)) {
+        EXPECT_EQ(call.x, p.X + 8);
+        EXPECT_EQ(call.y, p.Y + 37 - 4);
+      }
+    }
+    EXPECT_EQ(drawn, 2);
+  }
 }
 
 TEST(GameOver, QuittingThroughTheQuestionReachesTheSameScreen) {

@@ -120,3 +120,35 @@ TEST(QuitQuestion, IsIgnoredWhileThePlayerCannotActButPauseIsNot) {
     EXPECT_EQ(h.S.GameState, 22) << c.what;
   }
 }
+
+TEST(FrozenStage, BothScreensShowBothKeysOverOpaqueSlotsAndTheScore) {
+  struct TCase {
+    std::uint32_t key;
+    int state;
+    const char* text;
+  };
+  for (const TCase c : {TCase{inPause, 22, "PAUSE"}, TCase{inQuit, 23, "REALLY QUIT???"}}) {
+    TPlayHarness h;
+    TPlayer& p = h.Start(FloorStage());
+    h.WaitForDoor();
+    p.HasSilverKey = p.HasGoldenKey = true;
+    p.Score = 4711;
+    h.Press(c.key);
+    ASSERT_EQ(h.S.GameState, c.state);
+    h.Tick();
+    ASSERT_EQ(h.Texts(c.text).size(), 1u) << c.text;
+    EXPECT_EQ(h.Texts("004711").size(), 1u) << c.text;
+    int slots = 0, silver = 0, golden = 0;
+    for (const TDrawCall& call : h.LastFrame().calls) {
+      if (call.list != h.form->Imagelistmonster.Name() || call.image != 6) continue;
+      EXPECT_EQ(call.blend, bmNormal);
+      EXPECT_FALSE(call.additive);
+      if (call.color == OmegaColor(55, 55, 0, 255)) ++slots;
+      if (call.color == clWhite && call.x == 620 && call.y == 405 && call.pattern == 0) ++silver;
+      if (call.color == clWhite && call.x == 700 && call.y == 405 && call.pattern == 1) ++golden;
+    }
+    EXPECT_EQ(slots, 2) << c.text;
+    EXPECT_EQ(silver, 1) << c.text;
+    EXPECT_EQ(golden, 1) << c.text;
+  }
+}
