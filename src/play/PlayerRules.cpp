@@ -238,8 +238,7 @@ void TPlayer::WalkSideways(bool left) {
   const int r = CellY();
   const int target = left ? (PosX + 220) / 80 : CellX() + 1;
   // The cell ahead must be free with a floor or a rope top under it: the player never falls.
-  const bool footing = f.TileGrid.At(target, r + 1) != CellOutside &&
-                       (f.IsRope(target, r + 1) || !f.IsFree(target, r + 1));
+  const bool footing = f.IsRope(target, r + 1) || !f.IsFree(target, r + 1);
   if (!f.IsFree(target, r) || !footing) return;
   if (Action == acStand || Action == acWalk) f.play_wav(sndStep);
   if (Action == acRope && !f.IsFree(target, r + 1)) {
