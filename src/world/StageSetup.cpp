@@ -98,6 +98,10 @@ void TKeshForm::StartStage() {
     S.ScreenTimer = 1000;
     S.ResumeState = 0; // no stage follows, so the menu's own music plays, not the stage map's
     S.GameState = 0;
+    // The menu page comes back with a button focused: the caller hid every page, and a menu without
+    // a visible page takes no mouse and moves no focus.
+    ShowPage(MainMenuPage);
+    FocusButton(MainMenuButtons[0]);
     LoadMenuBackdrop();
     PlayMusic(true);
     return;

@@ -196,6 +196,23 @@ TEST(StageCode, AWrongCodeOnlyClicksAndKeepsTheDigits) {
   EXPECT_EQ(r.S.GameState, 11);
 }
 
+TEST(StageCode, AStageThatCannotStartBringsBackAMenuThatTakesTheMouseAndTheKeys) {
+  TMenuRig r; // holds stages for the codes 000 and 436 only
+  r.form->ButtonCodeClick();
+  r.Tick();
+  r.form->EnteredCode = "384";
+  r.ClickOn(*r.form->CodeButtons[0]);
+  ASSERT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
+  r.Tick();
+  EXPECT_EQ(r.Focused(), r.form->MainMenuButtons[0]->Id());
+  r.Press(inDown);
+  r.Tick();
+  EXPECT_EQ(r.Focused(), r.form->MainMenuButtons[1]->Id()) << "the keys move the focus again";
+  r.ClickOn(*r.form->MainMenuButtons[1]);
+  EXPECT_EQ(r.S.GameState, 9) << "the mouse clicks a menu button again";
+}
+
 TEST(StageCode, TheDigitsAreDrawnInTheStageFont) {
   TMenuRig r;
   r.form->KeshStageFont.Bind(&r.form->ImageListFont, 2, "0123456789", "KeshStageFont");
