@@ -2,15 +2,18 @@
 #include <array>
 
 #include "core/KeshForm.h"
+#include "creatures/Monster.h"
 #include "frontend/ShowMonster.h"
 #include "world/StageGrid.h"
 
 namespace {
-constexpr std::array<std::uint8_t, 2> kTopWalkers = {showLittleSpider, showLargeSpider};
-constexpr std::array<std::uint8_t, 9> kBottomWalkers = {showGoblin, showWerebear, showLargeFrog,
-                                                        showSmallFrog,  showWizard,  showRat,
-                                                        showMummy,  showStoney,   showLargeScorpion};
-constexpr std::array<std::uint8_t, 3> kClimbers = {showMadbat, showWormyLeft, showSmallScorpion};
+using M = TMonster;
+
+constexpr std::array<std::uint8_t, 2> kTopWalkers = {M::LittleSpider, M::LargeSpider};
+constexpr std::array<std::uint8_t, 9> kBottomWalkers = {M::Goblin, M::Werebear, M::LargeFrog,
+                                                        M::SmallFrog,  M::Wizard,  M::Rat,
+                                                        M::Mummy,  M::Stoney,   M::LargeScorpion};
+constexpr std::array<std::uint8_t, 3> kClimbers = {M::Madbat, M::WormyLeft, M::SmallScorpion};
 
 // Where a creature enters at each screen corner: as a climber (coin 1) or as a walker (coin 0).
 struct TEntry {

@@ -1,19 +1,23 @@
 // TShowMonster: the backdrop creatures' walk cycle and their drawing with a drop shadow.
 #include "frontend/ShowMonster.h"
 
+#include "creatures/Monster.h"
+
 namespace {
+using M = TMonster;
+
 struct TShowRow {
   std::uint8_t kind;
   TShowLook look;
 };
 
 constexpr TShowRow kShowLooks[] = {
-    {showGoblin, {1, 2, false}},          {showWerebear, {2, 2, false}},   {showLargeFrog, {48, 1, false}},
-    {showSmallFrog, {50, 1, false}},      {showWizard, {52, 2, false}},    {showGhost, {55, 2, true}},
-    {showRat, {7, 1, false}},             {showLittleSpider, {9, 2, false}}, {showMadbat, {23, 2, false}},
-    {showLargeSpider, {28, 2, false}},    {showMummy, {29, 1, false}},     {showScaphognathus, {32, 2, false}},
-    {showWormyLeft, {34, 3, false}},      {showStoney, {36, 2, false}},    {showLargeScorpion, {62, 2, false}},
-    {showSmallScorpion, {63, 2, false}},
+    {M::Goblin, {1, 2, false}},          {M::Werebear, {2, 2, false}},   {M::LargeFrog, {48, 1, false}},
+    {M::SmallFrog, {50, 1, false}},      {M::Wizard, {52, 2, false}},    {M::Ghost, {55, 2, true}},
+    {M::Rat, {7, 1, false}},             {M::LittleSpider, {9, 2, false}}, {M::Madbat, {23, 2, false}},
+    {M::LargeSpider, {28, 2, false}},    {M::Mummy, {29, 1, false}},     {M::Scaphognathus, {32, 2, false}},
+    {M::WormyLeft, {34, 3, false}},      {M::Stoney, {36, 2, false}},    {M::LargeScorpion, {62, 2, false}},
+    {M::SmallScorpion, {63, 2, false}},
 };
 
 // Wormy's image for climbing up and for climbing down.
@@ -34,7 +38,7 @@ void TShowMonster::DoMove(float /*moveCount*/) {
   ShowTick = 0;
   if (++ShowAnim > 21) ShowAnim = 0;
   AnimPos = static_cast<float>(ShowAnim / 3);
-  if (ShowMonsterKind == showWormyLeft || ShowMonsterKind == showWormyRight) {
+  if (ShowMonsterKind == M::WormyLeft || ShowMonsterKind == M::WormyRight) {
     if (ShowDirection == 0) ImageIndex = kWormyUpImage;
     if (ShowDirection == 1) ImageIndex = kWormyDownImage;
   }
@@ -52,8 +56,8 @@ void TShowMonster::DoDraw() {
   TImageListItem& item = ImageList->Item(ImageIndex);
   const bool mirrorX = ShowDirection == 2 || ShowMirror == 1;
   const bool mirrorY =
-      ShowDirection == 1 && (ShowMonsterKind == showWormyLeft || ShowMonsterKind == showSmallScorpion);
-  if (ShowMonsterKind != showGhost)
+      ShowDirection == 1 && (ShowMonsterKind == M::WormyLeft || ShowMonsterKind == M::SmallScorpion);
+  if (ShowMonsterKind != M::Ghost)
     item.DrawEx(X + 8, Y - 4, Pattern(), bmNormal, false, OmegaColor(0, 0, 0, 110), ScaleX, ScaleY, 0, 0.5f, 0.5f,
                 mirrorX, mirrorY);
   item.DrawEx(X, Y, Pattern(), BlendMode, Additive, OmegaColor(Red, Green, Blue, Alpha), ScaleX, ScaleY, 0, 0.5f,

@@ -25,11 +25,3 @@ struct TShowLook {
   bool ghostly = false; // drawn additive at alpha 130, above the others, without a shadow
 };
 bool ShowLookOf(std::uint8_t kind, TShowLook& look);
-
-// The kind codes the backdrop uses by name.
-enum : std::uint8_t {
-  showGoblin = 0, showWerebear = 1, showLargeFrog = 2, showSmallFrog = 3, showWizard = 4, showGhost = 5,
-  showRat = 6, showLittleSpider = 7, showMadbat = 36, showLargeSpider = 43, showMummy = 45,
-  showScaphognathus = 50, showWormyLeft = 52, showWormyRight = 53, showStoney = 54, showLargeScorpion = 62,
-  showSmallScorpion = 63
-};

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "MenuRig.h"
+#include "creatures/Monster.h"
 #include "frontend/ShowMonster.h"
 
 using menu_test::TMenuRig;
 
 namespace {
+using M = TMonster;
+
 std::vector<TShowMonster*> ShowMonsters(TKeshForm& form) {
   std::vector<TShowMonster*> found;
   for (const auto& s : form.Keshsprite.Sprites())
@@ -64,7 +67,7 @@ TEST(Backdrop, CreaturesEnterAtTheirCorners) {
       EXPECT_EQ(m.Y, edge < 2 ? 0 : 520);
       EXPECT_EQ(m.ShowDirection, edge % 2 == 0 ? 2 : 3);
       if (edge < 2) {
-        EXPECT_TRUE(m.ShowMonsterKind == showLittleSpider || m.ShowMonsterKind == showLargeSpider);
+        EXPECT_TRUE(m.ShowMonsterKind == M::LittleSpider || m.ShowMonsterKind == M::LargeSpider);
       }
     } else {
       seen[edge].climber = true;
@@ -72,8 +75,8 @@ TEST(Backdrop, CreaturesEnterAtTheirCorners) {
       EXPECT_EQ(m.ShowMirror, edge % 2 == 0 ? 0 : 1);
       EXPECT_EQ(m.Y, edge < 2 ? -80 : 600);
       EXPECT_EQ(m.ShowDirection, edge < 2 ? 1 : 0);
-      EXPECT_TRUE(m.ShowMonsterKind == showMadbat || m.ShowMonsterKind == showWormyLeft ||
-                  m.ShowMonsterKind == showSmallScorpion);
+      EXPECT_TRUE(m.ShowMonsterKind == M::Madbat || m.ShowMonsterKind == M::WormyLeft ||
+                  m.ShowMonsterKind == M::SmallScorpion);
     }
   }
   for (int edge = 0; edge < 4; ++edge) EXPECT_TRUE(seen[edge].climber && seen[edge].walker) << edge;
@@ -81,7 +84,7 @@ TEST(Backdrop, CreaturesEnterAtTheirCorners) {
 
 TEST(Backdrop, AClimberCrossesTheScreenAndDiesBeyondIt) {
   TMenuRig r;
-  r.form->CreateShowMonster(showMadbat, 0, 0, 0, 600); // delay 2: a pixel every other frame
+  r.form->CreateShowMonster(M::Madbat, 0, 0, 0, 600); // delay 2: a pixel every other frame
   ASSERT_EQ(ShowMonsters(*r.form).size(), 1u);
   // 680 pixels up to y -80 stay on the list; one more and it is gone.
   for (int frame = 0; frame < 2 * 680; ++frame) {
@@ -98,7 +101,7 @@ TEST(Backdrop, AClimberCrossesTheScreenAndDiesBeyondIt) {
 
 TEST(Backdrop, TheWalkCycleRunsEightPatternsAtTheKindsPace) {
   TMenuRig r;
-  r.form->CreateShowMonster(showWormyLeft, 0, 0, 1, 0); // delay 3, climbing down
+  r.form->CreateShowMonster(M::WormyLeft, 0, 0, 1, 0); // delay 3, climbing down
   TShowMonster& m = *ShowMonsters(*r.form)[0];
   std::vector<int> patterns;
   for (int step = 0; step < 22; ++step) {
@@ -114,8 +117,8 @@ TEST(Backdrop, TheWalkCycleRunsEightPatternsAtTheKindsPace) {
 
 TEST(Backdrop, TheGhostGlowsWithoutAShadowAndOthersCastOne) {
   TMenuRig r;
-  r.form->CreateShowMonster(showGhost, 100, 2, 2, 100);
-  r.form->CreateShowMonster(showRat, 300, 2, 3, 100);
+  r.form->CreateShowMonster(M::Ghost, 100, 2, 2, 100);
+  r.form->CreateShowMonster(M::Rat, 300, 2, 3, 100);
   r.form->KeshScreen.BeginScene();
   r.form->Keshsprite.Draw();
   std::vector<TDrawCall> draws;
