@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <signal.h>
@@ -155,6 +156,8 @@ TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
       << "a score whose check number wraps, and a name with the list's own marks";
   EXPECT_EQ(send("Cid", 7000, ""), "CONGRATULATIONS, YOU REACHED RANK NO 2");
   EXPECT_EQ(send("Ann", 10, "worse"), "THERE WAS ALREADY YOUR NAME WITH SCORE: 5000");
+  EXPECT_EQ(send("Cid", 8000, "better"), "CONGRATULATIONS, YOU REACHED RANK NO 2") << "a better score replaces the row";
+  EXPECT_EQ(send("Dan", 5000, "tie"), "CONGRATULATIONS, YOU REACHED RANK NO 3") << "above the earlier equal score";
 
   form->S.UploadCheckMultiplier = kMultiplier + 1; // a game that does not agree with this server
   EXPECT_EQ(ReadAnswer(send("Eve", 9999999, "cheat")).Kind, TServerAnswer::Unreadable);
@@ -167,10 +170,45 @@ TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
   EXPECT_EQ(t[0].Score, 1000000);
   EXPECT_EQ(t[0].Statement, "a;b & c%");
   EXPECT_EQ(t[1].Name, "Cid");
-  EXPECT_EQ(t[2].Name, "Ann");
-  EXPECT_EQ(t[2].Score, 5000);
-  EXPECT_EQ(t[2].Statement, "first!");
-  EXPECT_EQ(t[3].Name, "") << "Eve's entry was refused";
+  EXPECT_EQ(t[1].Score, 8000);
+  EXPECT_EQ(t[1].Statement, "better");
+  EXPECT_EQ(t[2].Name, "Dan");
+  EXPECT_EQ(t[3].Name, "Ann");
+  EXPECT_EQ(t[3].Score, 5000);
+  EXPECT_EQ(t[3].Statement, "first!");
+  EXPECT_EQ(t[4].Name, "") << "one row a name, and Eve's entry was refused";
+}
+
+TEST(OnlineHttp, TheScoreServerToolRefusesBadOptions) {
+  const std::string tool = std::string(KESH_BIN_DIR) + "/scoreserver";
+  // Each would start a server that stops after its two-second lifetime, with exit status 0.
+  const std::vector<std::vector<std::string>> cases = {
+      {"--db"},                 // the list would stay in memory and be lost
+      {"--port"},               // a port of its own choosing instead
+      {"--multiplier", "0"},    // every check number would be 0
+      {"--multiplier", "-7"},
+      {"--port", "70000"},
+      {"--colour", "red"},
+  };
+  for (const auto& extra : cases) {
+    std::vector<std::string> args = {tool, "--lifetime", "2"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    SCOPED_TRACE(args.back());
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+  }
 }
 
 TEST(OnlineSettings, TheServerAndTheMultiplierComeFromTheConfiguration) {

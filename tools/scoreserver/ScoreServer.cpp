@@ -1,7 +1,8 @@
 // scoreserver: answers the game's upload and list requests from an SQLite table, on 127.0.0.1 only.
 //   scoreserver [--port N] [--db FILE] [--multiplier M] [--lifetime SECONDS]
 // Port 0 (the default) takes a free one; "PORT n" on stdout says which, once it listens. A lifetime
-// above 0 stops the server by itself after that many seconds. The multiplier must be the game's.
+// above 0 stops the server by itself after that many seconds. The multiplier, a positive number,
+// must be the game's.
 #include <sqlite3.h>
 
 #include <charconv>
@@ -135,8 +136,8 @@ public:
     TStatement old(db_, "SELECT score FROM scores WHERE name = ?1");
     if (old.Bind(1, e.name).Step() && old.Int(0) >= e.score)
       return "THIS NAME IS ALREADY LISTED (SCORE von " + std::to_string(old.Int(0)) + ")";
-    TStatement(db_, "DELETE FROM scores WHERE name = ?1").Bind(1, e.name).Step();
-    TStatement(db_, "INSERT INTO scores (name, score, statement) VALUES (?1, ?2, ?3)")
+    // One statement: the old row goes and the new one, with the next id, comes in together.
+    TStatement(db_, "INSERT OR REPLACE INTO scores (name, score, statement) VALUES (?1, ?2, ?3)")
         .Bind(1, e.name)
         .Bind(2, e.score)
         .Bind(3, e.statement)
@@ -163,13 +164,16 @@ private:
 
 TOptions ReadOptions(int argc, char** argv) {
   TOptions o;
-  for (int i = 1; i + 1 < argc; i += 2) {
+  for (int i = 1; i < argc; i += 2) {
     const std::string key = argv[i];
+    // A last option without its value would otherwise go unnoticed: "--db" alone kept the list in memory.
+    if (i + 1 == argc) throw std::runtime_error("option " + key + " needs a value");
     const std::string value = argv[i + 1];
     const auto n = Int32(value);
     if (key == "--db") o.db = value;
     else if (key == "--port" && n && *n >= 0 && *n <= 65535) o.port = *n;
-    else if (key == "--multiplier" && n) o.multiplier = *n;
+    // Zero would make every check number 0 and let any score in.
+    else if (key == "--multiplier" && n && *n > 0) o.multiplier = *n;
     else if (key == "--lifetime" && n && *n >= 0) o.lifetime = *n;
     else throw std::runtime_error("bad option " + key + " " + value);
   }
