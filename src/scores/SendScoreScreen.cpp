@@ -59,7 +59,10 @@ void TKeshForm::SendScoreScreen() {
     KeshBMPfont.TextOut(120, 530, answer.Text);
     KeshBMPfont.TextOut(100, 550, kDisconnect);
     break;
-  case TServerAnswer::Unreadable: KeshBMPfont.TextOut(120, 530, answer.Text); break;
+  case TServerAnswer::Unreadable:
+    // An answer that speaks of no connection brings the question back, whose lines stand here.
+    if (!unanswered) KeshBMPfont.TextOut(120, 530, answer.Text);
+    break;
   case TServerAnswer::None: break;
   }
 

@@ -193,6 +193,18 @@ TEST(SendScore, TakenNamesAndGarbageAnswersAreShownAsSuch) {
   }
 }
 
+TEST(SendScore, AnAnswerSpeakingOfNoConnectionAsksAgainWithNothingOverTheQuestion) {
+  TOnlineRig r;
+  r.OpenSendScore();
+  r.server->upload = "DATABASE: NO CONNECTION";
+  r.form->ButtonSendClick();
+  r.Tick();
+  EXPECT_TRUE(r.Shown("DO YOU WANT TO SEND YOUR SCORE"));
+  EXPECT_TRUE(r.Shown("YOU CAN MINIMIZE KESHVALE AND ESTABLISH IT MANUALLY."));
+  EXPECT_FALSE(r.Shown("THE ANSWER OF THE HIGH-SCORE SERVER COULD NOT BE READ."));
+  EXPECT_EQ(r.VisiblePage(), r.form->SendScorePage);
+}
+
 TEST(SendScore, AFailedListDownloadAfterTheUploadIsIgnored) {
   TOnlineRig r;
   r.OpenSendScore();
