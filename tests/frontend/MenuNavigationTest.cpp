@@ -223,6 +223,47 @@ TEST(MainMenu, AnAttractionStartsAfterExactlyAThousandFrames) {
   }
 }
 
+TEST(MainMenu, TheBackdropsFrameValuesComeFromTheRandomTableAtTheTimer) {
+  TMenuRig r;
+  MainMenu(r);
+  for (std::size_t i = 0; i < r.S.RandomTable.size(); ++i)
+    r.S.RandomTable[i] = {static_cast<std::uint8_t>(i % 251), static_cast<std::uint8_t>(i % 7)};
+  for (const std::int32_t timer : {3000, 2500, 7, 0}) { // none of them starts an attraction
+    r.S.ScreenTimer = timer;
+    r.Tick();
+    EXPECT_EQ(r.S.FrameRandom, timer % 251) << timer;
+    EXPECT_EQ(r.S.FrameLot, timer % 7) << timer;
+  }
+}
+
+// Of the nine outcomes five start the demo, which ends the frame undrawn; the other four open a screen.
+TEST(MainMenu, TheDemoIsFiveOfTheNineAttractionsAndEndsTheFrameUndrawn) {
+  int demos = 0, screens = 0;
+  for (std::uint32_t seed = 0; seed < 90; ++seed) {
+    TMenuRig r;
+    MainMenu(r);
+    r.form->CreateShowMonster(0, 300, 2, 2, 520);
+    r.form->Random.FixSeed(seed);
+    r.S.ScreenTimer = 1001;
+    const long presented = r.form->KeshScreen.FramesPresented();
+    r.Tick();
+    if (r.S.GameState == 10 && r.S.ResumeState == 15) {
+      ++demos;
+      EXPECT_EQ(r.form->KeshScreen.FramesPresented(), presented) << "no menu frame drawn";
+      EXPECT_EQ(r.S.ScreenTimer, 120);
+      EXPECT_EQ(r.form->Keshsprite.Count(), 0);
+    } else {
+      ++screens;
+      EXPECT_TRUE(r.S.GameState == 8 || r.S.GameState == 10 || r.S.GameState == 19 || r.S.GameState == 20)
+          << int(r.S.GameState);
+    }
+  }
+  // 50 and 40 expected; far off either means the split is not five to four.
+  EXPECT_GT(demos, 35);
+  EXPECT_LT(demos, 65);
+  EXPECT_GT(screens, 25);
+}
+
 TEST(MainMenu, ATimerOutsideTheRandomTableStillGivesFrameValuesInRange) {
   TMenuRig r;
   r.Open(r.form->MainMenuPage, 0, r.form->MainMenuButtons[0]);
