@@ -79,6 +79,31 @@ TEST(MenuNavigation, FireClicksTheFocusedButton) {
   EXPECT_EQ(r.Focused(), r.form->OptionsButtons[0]->Id());
 }
 
+TEST(MenuNavigation, FireWithoutAFocusedComponentThatClicksDoesNothing) {
+  struct TCase {
+    const char* name;
+    int (*focus)(const TKeshForm&);
+  };
+  const TCase cases[] = {
+      {"no focus", [](const TKeshForm&) { return 0; }},
+      {"a bar, which has no click", [](const TKeshForm& f) { return f.OptionBars[1]->Id(); }},
+      {"an edit field", [](const TKeshForm& f) { return f.NameEdit->Id(); }},
+      {"an Id no component has", [](const TKeshForm&) { return 9999; }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TMenuRig r;
+    MainMenu(r);
+    r.Backend().SetMouse({5, 590, false}); // away from every button, so no focus comes back
+    r.Tick();
+    r.form->KeshGUI.FocusIndex = c.focus(*r.form);
+    r.Press(inFire);
+    r.Tick();
+    EXPECT_EQ(r.S.GameState, 0);
+    EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
+  }
+}
+
 TEST(MenuNavigation, TheMouseStillOverAButtonAndFireClicksIt) {
   TMenuRig r;
   MainMenu(r);
