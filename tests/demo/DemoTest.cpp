@@ -101,11 +101,14 @@ TEST(SetupDemo, WithoutItsFilesGoesBackToTheMenu) {
     // The stage files stay: the menu backdrop comes back on one of them.
     for (int e = 0; e < 7; ++e)
       for (int s = 0; s < 4; ++s) c.spoil(rig, e, s);
+    rig.form->BuildMenuPages();
     const std::int32_t errors = rig.S.ErrorCount;
     rig.S.GameState = 10;
     rig.S.ResumeState = 15;
     rig.form->SetupDemo();
     EXPECT_EQ(rig.S.GameState, 0);
+    for (const auto& page : rig.form->KeshGUI.Pages())
+      EXPECT_EQ(page->Visible, page.get() == rig.form->MainMenuPage) << "the main menu page takes the mouse again";
     EXPECT_EQ(rig.S.ResumeState, 0);
     EXPECT_EQ(rig.S.ScreenTimer, 1000);
     EXPECT_EQ(rig.S.Player, nullptr);
