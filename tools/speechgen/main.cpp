@@ -32,16 +32,18 @@ struct TLine {
   std::string text;
 };
 
-std::vector<short>* gSink = nullptr;
+// The synthesiser hands its samples to a callback; they gather here, emptied before each line. A
+// pointer to a local buffer would outlive it once Speak returned or threw.
+std::vector<short> gPcm;
 
 int Collect(short* samples, int count, espeak_EVENT*) {
-  if (samples && count > 0) gSink->insert(gSink->end(), samples, samples + count);
+  if (samples && count > 0) gPcm.insert(gPcm.end(), samples, samples + count);
   return 0;
 }
 
 dsp::Buffer Speak(const TLine& line, int rate) {
-  std::vector<short> pcm;
-  gSink = &pcm;
+  gPcm.clear();
+  const std::vector<short>& pcm = gPcm;
   if (espeak_SetVoiceByName(line.voice->name) != EE_OK) throw std::runtime_error(std::string("no voice ") + line.voice->name);
   espeak_SetParameter(espeakRATE, rate, 0);
   espeak_SetParameter(espeakPITCH, line.voice->pitch, 0);
