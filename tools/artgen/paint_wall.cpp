@@ -25,7 +25,7 @@ void BackWall(cairo_t* cr, int pattern, const TRgb& stone, const TRgb& mortar, s
       const double x0 = std::max(0.0, x) + 1, x1 = std::min(80.0, x + (merged ? 80 : 40)) - 1;
       if (x1 - x0 < 2) continue;
       const TRgb c = Shade(stone, rng.Uniform(-0.10, 0.06));
-      StoneBlock(cr, x0, y, x1 - x0, h + (merged ? 0 : 0), c,
+      StoneBlock(cr, x0, y, x1 - x0, h, c,
                  seedBase * 31u + static_cast<std::uint32_t>(pattern * 16 + row * 4) + static_cast<std::uint32_t>(x + 40),
                  1.0, 0.11);
       if (merged) x += 40;

@@ -167,7 +167,7 @@ ART_PAINTER(PaintSwitch) {
   // Lever: up and ready, or held down while locked.
   const double tipY = locked ? 70 : 34;
   cairo_move_to(cr, 40, 53);
-  cairo_line_to(cr, locked ? 50 : 50, tipY);
+  cairo_line_to(cr, 50, tipY);
   SetColor(cr, Rgb(0x141414));
   cairo_set_line_width(cr, 6);
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
