@@ -246,19 +246,34 @@ ART_PAINTER(PaintRope) {
 
 namespace {
 
-// Which environment decorates a wall with overlay value 200 + n (the ranges the stage setup rolls).
-int OverlayWorld(int n) {
+// The environments whose decorated walls carry overlay value 200 + n (the ranges the stage setup
+// rolls overlap, so a few overlays belong to two environments): first and second, -1 when only one.
+struct TOverlayOwners {
+  int first = 7, second = -1;
+};
+
+TOverlayOwners OverlayWorlds(int n) {
   const int first[8] = {0, 5, 9, 12, 16, 18, 21, 24};
   const int count[8] = {6, 5, 5, 4, 4, 3, 3, 3};
-  for (int e = 0; e < 8; ++e)
-    if (n >= first[e] && n < first[e] + count[e]) return e;
-  return 7;
+  TOverlayOwners owners;
+  bool found = false;
+  for (int e = 0; e < 8; ++e) {
+    if (n < first[e] || n >= first[e] + count[e]) continue;
+    if (!found) owners.first = e;
+    else owners.second = e;
+    found = true;
+  }
+  return owners;
 }
 
 // Additive light on a wall block: only what is bright shows.
 void Overlay(cairo_t* cr, int n) {
-  const int env = OverlayWorld(n);
-  const TRgb c = kArtWorlds[env].glow;
+  const TOverlayOwners owners = OverlayWorlds(n);
+  // An overlay two environments share must not show one world's lava or crystals on the other's
+  // walls: it becomes a carved sign lit in the mix of both glows, which suits any wall.
+  const int env = owners.second < 0 ? owners.first : 0;
+  const TRgb c = owners.second < 0 ? kArtWorlds[env].glow
+                                   : Mix(kArtWorlds[owners.first].glow, kArtWorlds[owners.second].glow, 0.5);
   TArtRng rng(600 + static_cast<std::uint64_t>(n));
   switch (env) {
   case 0: case 3: case 7: { // glowing carved signs
