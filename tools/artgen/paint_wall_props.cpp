@@ -282,10 +282,14 @@ void Overlay(cairo_t* cr, int n) {
     const int sign = n % 4;
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    if (sign == 0) {
-      PathEllipse(cr, 0, 0, 14, 14);
-      cairo_move_to(cr, 0, -22);
-      cairo_line_to(cr, 0, 22);
+    if (sign == 0) { // an eye: a ringed circle with a line through it read as a gun sight
+      cairo_move_to(cr, -18, 0);
+      cairo_curve_to(cr, -8, -14, 8, -14, 18, 0);
+      cairo_curve_to(cr, 8, 14, -8, 14, -18, 0);
+      cairo_close_path(cr);
+      PathEllipse(cr, 0, 0, 4, 4);
+      cairo_move_to(cr, -4, 9);
+      cairo_line_to(cr, -9, 21);
     } else if (sign == 1) {
       cairo_move_to(cr, -14, 14);
       cairo_line_to(cr, 0, -16);
