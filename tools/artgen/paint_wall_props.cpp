@@ -270,10 +270,10 @@ TOverlayOwners OverlayWorlds(int n) {
 void Overlay(cairo_t* cr, int n) {
   const TOverlayOwners owners = OverlayWorlds(n);
   // An overlay two environments share must not show one world's lava or crystals on the other's
-  // walls: it becomes a carved sign lit in the mix of both glows, which suits any wall.
+  // walls: it becomes a carved sign with pale gold inlay, which suits any wall (a mix of the two
+  // glows came out pink in the temple of fire).
   const int env = owners.second < 0 ? owners.first : 0;
-  const TRgb c = owners.second < 0 ? kArtWorlds[env].glow
-                                   : Mix(kArtWorlds[owners.first].glow, kArtWorlds[owners.second].glow, 0.5);
+  const TRgb c = owners.second < 0 ? kArtWorlds[env].glow : Rgb(0xFFD890);
   TArtRng rng(600 + static_cast<std::uint64_t>(n));
   switch (env) {
   case 0: case 3: case 7: { // glowing carved signs
