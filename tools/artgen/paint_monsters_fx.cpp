@@ -207,14 +207,17 @@ ART_PAINTER(PaintDebris) {
 }
 
 ART_PAINTER(PaintSmoke) {
-  // A puff that swells and thins out.
+  // A puff that swells and thins out. Its first frames are still burning, so a blast flashes
+  // orange before it turns to dust and a rocket's trail glows behind it like exhaust.
   const double k = pattern / 16.0, cx = width / 2.0, cy = height / 2.0;
+  const double heat = std::max(0.0, 1 - pattern / 7.0);
+  const TRgb colour = Mix(Mix(Rgb(0xE8E4DC), Rgb(0x807870), k), Mix(Rgb(0xFF5A10), Rgb(0xFFC040), heat), std::min(1.0, 1.5 * heat));
   TArtRng rng(46);
   const double a = 0.85 * (1 - k) + 0.05;
   for (int i = 0; i < 5; ++i) {
     const double ang = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(0, 0.25) * width * (0.4 + k);
     const double r = width * (0.14 + 0.22 * k) * rng.Uniform(0.7, 1.1);
-    Glow(cr, cx + std::cos(ang) * d, cy + std::sin(ang) * d, r * 1.6, Mix(Rgb(0xE8E4DC), Rgb(0x807870), k), a);
+    Glow(cr, cx + std::cos(ang) * d, cy + std::sin(ang) * d, r * 1.6, colour, a);
   }
 }
 
