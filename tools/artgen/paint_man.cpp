@@ -274,8 +274,11 @@ ART_PAINTER(PaintManBazookaAim) {
 
 ART_PAINTER(PaintManDeath) {
   (void)width, (void)height;
-  // Flat on his back, hat rolled off, stars circling over his head; loops.
+  // Flat on his back, hat rolled off, stars circling over his head; loops. The game lowers the body
+  // by half a pixel a frame for 74 frames while he slumps, so he lies 37 pixels above the cell's
+  // floor here and comes to rest on it (painted on the floor, he ended up inside the rock).
   const double t = pattern / 8.0;
+  cairo_translate(cr, 0, -37);
   TManPose p;
   p.rifle = TManPose::TRifle::None;
   p.hat = false;
