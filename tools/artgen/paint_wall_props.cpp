@@ -279,6 +279,10 @@ void Overlay(cairo_t* cr, int n) {
   case 0: case 3: case 7: { // glowing carved signs
     cairo_save(cr);
     cairo_translate(cr, 40, 40);
+    // The citadel's decorated block carries a gold diamond: its sign is inlaid inside the diamond
+    // rather than glowing across its frame.
+    const double size = env == 7 ? 0.55 : 1.0;
+    cairo_scale(cr, size, size);
     const int sign = n % 4;
     cairo_set_line_width(cr, 3);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
