@@ -1,0 +1,118 @@
+#!/usr/bin/env python3
+"""Long random sessions of keshvale-sim, for a sanitizer build: random taps and holds through menus, play,
+pause, name entry and the rest, with optional damaged files in the program folder.
+
+    fuzz/soak.py build-sanitize/bin/keshvale-sim --seeds 1-8 --frames 40000 --jobs 8
+
+Each session writes its input script, state and output under --out (default /tmp/keshvale-soak/SEED/); a session
+fails when the runner exits non-zero or prints anything on stderr (a sanitizer report). The input depends only on
+the seed, so a failing session replays with the same arguments."""
+import argparse
+import os
+import random
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+PLAY = ["LEFT", "RIGHT", "UP", "DOWN", "FIRE1", "FIRE2"]
+MENU = ["UP", "DOWN", "LEFT", "RIGHT", "FIRE1", "ENTER", "SPACE"]
+RARE = ["PAUSE", "ESC", "QUIT", "TAB", "ALT", "SHIFT", "JUP", "JDOWN", "JLEFT", "JRIGHT", "JFIRE1", "JFIRE2"]
+LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + [str(d) for d in range(10)]
+
+
+def script(rng, frames):
+    """Changes every few ticks: taps (a key for 1-3 ticks, then nothing), holds of play keys, typed words."""
+    # Skip the intro and its spoken sequence at once: the sessions are for the rest of the game.
+    lines, tick = ["5 QUIT", "6", "8 QUIT", "9"], 12
+    while tick < frames:
+        roll = rng.random()
+        if roll < 0.45:  # a tap, as menus and dialogs want
+            keys = [rng.choice(MENU if rng.random() < 0.7 else RARE)]
+            lines.append(f"{tick} {' '.join(keys)}")
+            tick += rng.randint(1, 3)
+            lines.append(f"{tick}")
+            tick += rng.randint(2, 25)
+        elif roll < 0.85:  # play: a few keys held together for a while
+            keys = sorted(set(rng.choice(PLAY) for _ in range(rng.randint(1, 3))))
+            lines.append(f"{tick} {' '.join(keys)}")
+            tick += rng.randint(5, 120)
+        elif roll < 0.93:  # letters and words, for the name and code entries
+            if rng.random() < 0.5:
+                word = "".join(rng.choice(LETTERS) for _ in range(rng.randint(1, 40)))
+                lines.append(f"{tick} text:{word}")
+            else:
+                lines.append(f"{tick} {rng.choice(LETTERS)}")
+            tick += 1
+            lines.append(f"{tick}")
+            tick += rng.randint(1, 10)
+        else:  # hands off: timers run out, the demo starts, the game is lost
+            lines.append(f"{tick}")
+            tick += rng.randint(50, 1500)
+    return "\n".join(lines) + "\n"
+
+
+def damaged_home(rng, home):
+    """Random bytes as the high-score file, and a configuration with random values, for every other seed."""
+    with open(os.path.join(home, "Keshvale.HSC"), "wb") as f:
+        f.write(bytes(rng.getrandbits(8) for _ in range(1200)))
+    keys = ["Driver", "Detail", "Music", "Speed", "Resolution", "Fullscreen", "Rendermode", "Interface"]
+    with open(os.path.join(home, "Keshvale.ini"), "w") as f:
+        f.write("[Keshvale]\n")
+        for k in keys:
+            f.write(f"{k}={rng.choice([0, 1, 2, 3, 5, 255, -1, 2147483647, -2147483648])}\n")
+        f.write("Online=0\n[USER INPUT]\n")
+
+
+def run(sim, seed, frames, out):
+    rng = random.Random(seed)
+    folder = os.path.join(out, str(seed))
+    home = os.path.join(folder, "home")
+    os.makedirs(home, exist_ok=True)
+    if seed % 2 == 0:
+        damaged_home(rng, home)
+    else:
+        with open(os.path.join(home, "Keshvale.ini"), "w") as f:
+            f.write("[Keshvale]\nOnline=0\n")
+    input_file = os.path.join(folder, "input.txt")
+    with open(input_file, "w") as f:
+        f.write(script(rng, frames))
+    args = [sim, "--home", home, "--seed", str(seed), "--input", input_file, "--frames", str(frames),
+            "--state", os.path.join(folder, "state.json")]
+    if seed % 3 == 0:
+        args += ["--stage", str(rng.randrange(8)), str(rng.randrange(5))]
+    with open(os.path.join(folder, "command.txt"), "w") as f:
+        f.write(" ".join(args) + "\n")
+    env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
+               UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
+    done = subprocess.run(args, capture_output=True, text=True, env=env)
+    with open(os.path.join(folder, "stderr.txt"), "w") as f:
+        f.write(done.stderr)
+    ok = done.returncode == 0 and not done.stderr.strip()
+    return seed, ok, done.returncode, " ".join(args), done.stderr[-3000:]
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("sim")
+    p.add_argument("--seeds", default="1-8", help="A-B or a comma list")
+    p.add_argument("--frames", type=int, default=40000)
+    p.add_argument("--jobs", type=int, default=os.cpu_count())
+    p.add_argument("--out", default="/tmp/keshvale-soak")
+    a = p.parse_args()
+    if "-" in a.seeds:
+        lo, hi = map(int, a.seeds.split("-"))
+        seeds = range(lo, hi + 1)
+    else:
+        seeds = [int(s) for s in a.seeds.split(",")]
+    failed = 0
+    with ThreadPoolExecutor(a.jobs) as pool:
+        for seed, ok, rc, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out), seeds):
+            print(f"seed {seed}: {'ok' if ok else f'FAILED (exit {rc})'}", flush=True)
+            if not ok:
+                failed += 1
+                print(f"  {cmd}\n{err}", flush=True)
+    sys.exit(1 if failed else 0)
+
+
+if __name__ == "__main__":
+    main()
