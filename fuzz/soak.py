@@ -27,11 +27,15 @@ def script(rng, frames):
     while tick < frames:
         roll = rng.random()
         if roll < 0.45:  # a tap, as menus and dialogs want
-            keys = [rng.choice(MENU if rng.random() < 0.7 else RARE)]
+            keys = [rng.choice(MENU if rng.random() < 0.85 else RARE)]
             lines.append(f"{tick} {' '.join(keys)}")
             tick += rng.randint(1, 3)
             lines.append(f"{tick}")
             tick += rng.randint(2, 25)
+            if keys == ["PAUSE"] and rng.random() < 0.8:  # mostly a short pause, not the rest of the session
+                tick += rng.randint(10, 300)
+                lines += [f"{tick} PAUSE", f"{tick + 2}"]
+                tick += 5
         elif roll < 0.85:  # play: a few keys held together for a while
             keys = sorted(set(rng.choice(PLAY) for _ in range(rng.randint(1, 3))))
             lines.append(f"{tick} {' '.join(keys)}")
@@ -45,6 +49,9 @@ def script(rng, frames):
             tick += 1
             lines.append(f"{tick}")
             tick += rng.randint(1, 10)
+        elif roll < 0.95:  # give up: Quit twice ends the game through game over and name entry
+            lines += [f"{tick} QUIT", f"{tick + 2}", f"{tick + 6} QUIT", f"{tick + 8}"]
+            tick += 10
         else:  # hands off: timers run out, the demo starts, the game is lost
             lines.append(f"{tick}")
             tick += rng.randint(50, 1500)
