@@ -3,21 +3,14 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <memory>
 #include <vector>
 
-#include "FuzzFolder.h"
-#include "core/KeshForm.h"
-#include "engine/HeadlessBackend.h"
+#include "FuzzSupport.h"
 #include "scores/HighScores.h"
 
 namespace {
 TKeshForm& Form() {
-  static const std::unique_ptr<TKeshForm> form = [] {
-    auto f = std::make_unique<TKeshForm>(std::make_unique<THeadlessBackend>());
-    f->S.ProgramFolder = kesh_fuzz::ScratchFolder();
-    return f;
-  }();
+  static const std::unique_ptr<TKeshForm> form = kesh_fuzz::MakeForm(kesh_fuzz::ScratchFolder(), false);
   return *form;
 }
 

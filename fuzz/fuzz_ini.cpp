@@ -2,20 +2,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "FuzzFolder.h"
-#include "core/KeshForm.h"
-#include "engine/HeadlessBackend.h"
+#include "FuzzSupport.h"
 #include "frontend/IniFile.h"
 
 namespace {
 TKeshForm& Form() {
   static const std::unique_ptr<TKeshForm> form = [] {
-    auto f = std::make_unique<TKeshForm>(std::make_unique<THeadlessBackend>());
-    f->S.ProgramFolder = kesh_fuzz::ScratchFolder();
+    auto f = kesh_fuzz::MakeForm(kesh_fuzz::ScratchFolder(), false);
     f->ConfigurationFile = kesh_fuzz::ScratchFolder() + "fuzz.ini";
     return f;
   }();

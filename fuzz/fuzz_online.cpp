@@ -2,22 +2,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "FuzzFolder.h"
-#include "core/KeshForm.h"
-#include "engine/HeadlessBackend.h"
+#include "FuzzSupport.h"
 #include "scores/OnlineFormats.h"
 
 namespace {
 TKeshForm& Form() {
-  static const std::unique_ptr<TKeshForm> form = [] {
-    auto f = std::make_unique<TKeshForm>(std::make_unique<THeadlessBackend>());
-    f->S.ProgramFolder = kesh_fuzz::ScratchFolder();
-    return f;
-  }();
+  static const std::unique_ptr<TKeshForm> form = kesh_fuzz::MakeForm(kesh_fuzz::ScratchFolder(), false);
   return *form;
 }
 } // namespace

@@ -1,69 +1,52 @@
 // Feeds arbitrary stages to the stage loader: tile grid, front grid and door links, optionally played for a while.
 //
 // The input is a header (environment, stage index, mirror flag, keys) and then 6-byte patches of the three files:
-// layer (tile, front, door byte), x, y and a 16-bit value; whole 40 KB grids would leave the fuzzer lost in zeros.
-// With KESH_FUZZ_DATA naming a built data folder (build/bin) the stage is also started and played for 120 frames.
+// layer (tile, front, door byte), x, y and a 16-bit value (now and then one at the ends of the 32-bit range);
+// whole 40 KB grids would leave the fuzzer lost in zeros. With KESH_FUZZ_DATA naming a built data folder
+// (build/bin) the stage is also started and played for 200 frames.
+#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include "FuzzFolder.h"
-#include "core/KeshForm.h"
-#include "engine/HeadlessBackend.h"
+#include "FuzzSupport.h"
 #include "world/StageGrid.h"
 #include "world/StageTable.h"
 
 namespace {
 constexpr std::size_t kGridBytes = 4 * GridCells;
 constexpr std::size_t kDoorBytes = 12 * DoorCapacity;
-constexpr long kPlayedFrames = 120;
+constexpr long kPlayedFrames = 200;
 
-struct TFuzzGame {
-  std::unique_ptr<TKeshForm> form;
-  bool started = false;
-};
-
-// The scratch data folder: its own Level folder, the rest of the assets linked in from KESH_FUZZ_DATA.
-TFuzzGame& Game() {
-  static TFuzzGame game = [] {
-    TFuzzGame g;
-    g.form = std::make_unique<TKeshForm>(std::make_unique<THeadlessBackend>());
+// The scratch data folder has its own Level folder; the other assets are linked in when there are any.
+TKeshForm& Form() {
+  static const std::unique_ptr<TKeshForm> form = [] {
     const std::string data = kesh_fuzz::ScratchFolder() + "data/";
     std::filesystem::create_directories(data + "Level");
-    g.form->DataFolder = data;
-    g.form->HomeFolder = kesh_fuzz::ScratchFolder();
-    g.form->S.ProgramFolder = kesh_fuzz::ScratchFolder();
-    if (const char* assets = std::getenv("KESH_FUZZ_DATA")) {
-      for (const char* folder : {"grafix", "wav", "musix"}) {
-        std::error_code ec;
-        std::filesystem::create_directory_symlink(std::filesystem::path(assets) / folder, data + folder, ec);
-      }
-      std::ostringstream err;
-      if (!g.form->StartForm(err)) {
-        std::fprintf(stderr, "fuzz_stage: the game does not start from %s: %s\n", assets, err.str().c_str());
-        std::abort();
-      }
-      g.started = true;
-    }
-    return g;
+    if (kesh_fuzz::AssetFolder()) kesh_fuzz::LinkAssets(data, {"grafix", "wav", "musix"});
+    return kesh_fuzz::MakeForm(data, kesh_fuzz::AssetFolder() != nullptr);
   }();
-  return game;
+  return *form;
 }
 
 void PutI32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t v) {
   for (int b = 0; b < 4; ++b) bytes[at + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(v >> (8 * b));
 }
+
+// Holds a few of the six play keys, chosen from `keys` and the tick.
+void HoldKeys(TKeshForm& form, std::uint8_t keys, long tick) {
+  auto& backend = dynamic_cast<THeadlessBackend&>(form.KeshScreen.Backend());
+  backend.ReleaseAllKeys();
+  const auto held = static_cast<std::uint8_t>(keys * (tick / 10 + 1) * 37);
+  for (std::size_t entry = 0; entry < 6; ++entry)
+    if (held & (1u << entry) && form.KeshInput.Assigns[entry] > 0) backend.SetKey(form.KeshInput.Assigns[entry], true);
+}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 4) return 0;
-  TFuzzGame& game = Game();
-  TKeshForm& form = *game.form;
+  TKeshForm& form = Form();
   const int environment = data[0] % EnvironmentCount;
   const int stageIndex = data[1] % 5;
   const bool mirror = data[2] & 1;
@@ -73,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t at = 4; at + 6 <= size; at += 6) {
     const std::uint8_t* p = data + at;
     const int x = p[1] % GridSide, y = p[2] % GridSide;
-    const auto value = static_cast<std::int16_t>(p[3] | p[4] << 8);
+    std::int32_t value = static_cast<std::int16_t>(p[3] | p[4] << 8);
+    if (p[0] & 0x80) value = p[3] & 1 ? INT32_MAX - p[4] : INT32_MIN + p[4];
     const std::size_t cell = 4 * static_cast<std::size_t>(x * GridSide + y); // column by column, as stored
     switch (p[0] % 3) {
     case 0: PutI32(tiles, cell, value); break;
@@ -86,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   kesh_fuzz::WriteBytes(form.AssetPath(base + ".fro"), front.data(), front.size());
   kesh_fuzz::WriteBytes(form.AssetPath(base + ".dor"), doors.data(), doors.size());
 
-  if (!game.started) {
+  if (!kesh_fuzz::AssetFolder()) {
     form.S.MapMaxX = StageMaxX(environment, stageIndex);
     form.S.MapMaxY = StageMaxY(environment, stageIndex);
     form.S.NextEnvironment = static_cast<std::uint8_t>(environment);
@@ -95,8 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       form.LoadStage(base, mirror);
     } catch (const std::runtime_error&) {
     }
-    form.KillAllSprites();
-    form.S.Player = nullptr;
+    kesh_fuzz::EndPlay(form);
     return 0;
   }
 
@@ -107,20 +90,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.S.NextEnvironment = static_cast<std::uint8_t>(environment);
   form.S.NextStageIndex = static_cast<std::uint8_t>(stageIndex);
   form.StartStage();
-  auto& backend = dynamic_cast<THeadlessBackend&>(form.KeshScreen.Backend());
-  for (long tick = 0; tick < kPlayedFrames && form.S.GameState == 4; ++tick) {
-    if (tick % 10 == 0) {
-      backend.ReleaseAllKeys();
-      const std::uint8_t held = static_cast<std::uint8_t>(keys * (tick / 10 + 1) * 37);
-      for (int entry = 0; entry < 6; ++entry)
-        if (held & (1 << entry) && form.KeshInput.Assigns[static_cast<std::size_t>(entry)] > 0)
-          backend.SetKey(form.KeshInput.Assigns[static_cast<std::size_t>(entry)], true);
+  if (form.S.GameState == 4) {
+    form.S.ScreenTimer = 1; // the stage map's last frame: play follows at once
+    // Until the name entry after a game over, which would take the keys as letters.
+    for (long tick = 0; tick < kPlayedFrames && form.S.GameState != 7 && form.S.GameState != 0; ++tick) {
+      if (tick % 10 == 0) HoldKeys(form, keys, tick);
+      if (form.KeshTimer.Enabled) form.KeshTimerTimer();
     }
-    if (form.KeshTimer.Enabled) form.KeshTimerTimer();
   }
-  backend.ReleaseAllKeys();
-  form.KillAllSprites();
-  form.S.Player = nullptr;
-  form.S.GameState = 0;
+  kesh_fuzz::EndPlay(form);
   return 0;
 }

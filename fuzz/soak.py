@@ -2,7 +2,8 @@
 """Long random sessions of keshvale-sim, for a sanitizer build: random taps and holds through menus, play,
 pause, name entry and the rest, with optional damaged files in the program folder.
 
-    fuzz/soak.py build-sanitize/bin/keshvale-sim --seeds 1-8 --frames 40000 --jobs 8
+    fuzz/soak.py build-sanitize/bin/keshvale-sim --seeds 1-8 --frames 40000 --jobs 8 \
+        --server build-sanitize/bin/scoreserver
 
 Each session writes its input script, state and output under --out (default /tmp/keshvale-soak/SEED/); a session
 fails when the runner exits non-zero or prints anything on stderr (a sanitizer report). The input depends only on
@@ -68,15 +69,26 @@ def damaged_home(rng, home):
         for k in keys:
             f.write(f"{k}={rng.choice([0, 1, 2, 3, 5, 255, -1, 2147483647, -2147483648])}\n")
         f.write("Online=0\n[USER INPUT]\n")
+        for k in ["UP1", "DOWN1", "LEFT1", "RIGHT1", "FIRE11", "FIRE12", "PAUSE", "QUIT"]:
+            if rng.random() < 0.3:  # a few keys moved, unknown or doubled up
+                f.write(f"{k}={rng.choice([0, 1, 13, 27, 32, 38, 40, 65, 90, 255, 256, -1, 99999])}\n")
 
 
-def run(sim, seed, frames, out):
+def online_home(home, port):
+    """A configuration that sends scores to the local server and reads its list."""
+    with open(os.path.join(home, "Keshvale.ini"), "w") as f:
+        f.write(f"[Keshvale]\nOnline=1\n[ONLINE]\nHost=127.0.0.1\nPort={port}\nTimeout=2\n")
+
+
+def run(sim, seed, frames, out, port):
     rng = random.Random(seed)
     folder = os.path.join(out, str(seed))
     home = os.path.join(folder, "home")
     os.makedirs(home, exist_ok=True)
     if seed % 2 == 0:
         damaged_home(rng, home)
+    elif port and seed % 4 == 1:
+        online_home(home, port)
     else:
         with open(os.path.join(home, "Keshvale.ini"), "w") as f:
             f.write("[Keshvale]\nOnline=0\n")
@@ -105,7 +117,12 @@ def main():
     p.add_argument("--frames", type=int, default=40000)
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--out", default="/tmp/keshvale-soak")
+    p.add_argument("--server", help="the scoreserver program: every fourth session then plays online against it")
     a = p.parse_args()
+    port, server = 0, None
+    if a.server:
+        server = subprocess.Popen([a.server, "--port", "0"], stdout=subprocess.PIPE, text=True)
+        port = int(server.stdout.readline().split()[1])  # "PORT n" once it listens
     if "-" in a.seeds:
         lo, hi = map(int, a.seeds.split("-"))
         seeds = range(lo, hi + 1)
@@ -113,11 +130,14 @@ def main():
         seeds = [int(s) for s in a.seeds.split(",")]
     failed = 0
     with ThreadPoolExecutor(a.jobs) as pool:
-        for seed, ok, rc, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out), seeds):
+        for seed, ok, rc, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port), seeds):
             print(f"seed {seed}: {'ok' if ok else f'FAILED (exit {rc})'}", flush=True)
             if not ok:
                 failed += 1
                 print(f"  {cmd}\n{err}", flush=True)
+    if server:
+        server.terminate()
+        server.wait()
     sys.exit(1 if failed else 0)
 
 
