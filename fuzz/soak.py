@@ -5,10 +5,11 @@ pause, name entry and the rest, with optional damaged files in the program folde
     fuzz/soak.py build-sanitize/bin/keshvale-sim --seeds 1-8 --frames 40000 --jobs 8 \
         --server build-sanitize/bin/scoreserver
 
-Each session writes its input script, state and output under --out (default /tmp/keshvale-soak/SEED/); a session
-fails when the runner exits non-zero or prints anything on stderr (a sanitizer report). The input depends only on
-the seed, so a failing session replays with the same arguments."""
+Each session writes its input scripts, states, outputs and runner command lines under --out (default
+/tmp/keshvale-soak/SEED/); a session fails when the runner exits non-zero or prints anything on stderr (a sanitizer
+report). The input depends only on the seed, so a failing session replays with the same arguments."""
 import argparse
+import json
 import os
 import random
 import subprocess
@@ -80,34 +81,48 @@ def online_home(home, port):
         f.write(f"[Keshvale]\nOnline=1\n[ONLINE]\nHost=127.0.0.1\nPort={port}\nTimeout=2\n")
 
 
-def run(sim, seed, frames, out, port):
+def run(sim, seed, frames, out, port, segment):
+    """One session: runs of at most `segment` frames one after another on the same program folder, so the
+    high scores and the error log carry over; a run that ends early (Quit in the menu) or freezes (the send
+    page's minimise button, which nothing restores here) costs only its own segment."""
     rng = random.Random(seed)
     folder = os.path.join(out, str(seed))
     home = os.path.join(folder, "home")
     os.makedirs(home, exist_ok=True)
+    online = seed % 2 == 1 and port and seed % 4 == 1
     if seed % 2 == 0:
         damaged_home(rng, home)
-    elif port and seed % 4 == 1:
+    elif online:
         online_home(home, port)
     else:
         with open(os.path.join(home, "Keshvale.ini"), "w") as f:
-            f.write("[Keshvale]\nOnline=0\n")
-    input_file = os.path.join(folder, "input.txt")
-    with open(input_file, "w") as f:
-        f.write(script(rng, frames))
-    args = [sim, "--home", home, "--seed", str(seed), "--input", input_file, "--frames", str(frames),
-            "--state", os.path.join(folder, "state.json")]
-    if seed % 3 == 0:
-        args += ["--stage", str(rng.randrange(8)), str(rng.randrange(5))]
-    with open(os.path.join(folder, "command.txt"), "w") as f:
-        f.write(" ".join(args) + "\n")
+            # Either straight to the local table after name entry, or the offer to send (to no server).
+            f.write(f"[Keshvale]\nOnline={rng.randrange(2)}\n")
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
-    done = subprocess.run(args, capture_output=True, text=True, env=env)
-    with open(os.path.join(folder, "stderr.txt"), "w") as f:
-        f.write(done.stderr)
-    ok = done.returncode == 0 and not done.stderr.strip()
-    return seed, ok, done.returncode, " ".join(args), done.stderr[-3000:]
+    left, part, ran = frames, 0, 0
+    while left > 0:
+        count = min(left, segment)
+        input_file = os.path.join(folder, f"input-{part}.txt")
+        with open(input_file, "w") as f:
+            f.write(script(rng, count))
+        state = os.path.join(folder, f"state-{part}.json")
+        args = [sim, "--home", home, "--seed", str(seed * 1000 + part), "--input", input_file,
+                "--frames", str(count), "--state", state]
+        if rng.random() < 0.35:
+            args += ["--stage", str(rng.randrange(8)), str(rng.randrange(5))]
+        with open(os.path.join(folder, "commands.txt"), "a") as f:
+            f.write(" ".join(args) + "\n")
+        done = subprocess.run(args, capture_output=True, text=True, env=env)
+        with open(os.path.join(folder, f"stderr-{part}.txt"), "w") as f:
+            f.write(done.stderr)
+        if done.returncode != 0 or done.stderr.strip():
+            return seed, False, ran, " ".join(args), done.stderr[-3000:]
+        with open(state) as f:
+            ran += json.load(f)["Tick"]
+        left -= count
+        part += 1
+    return seed, True, ran, "", ""
 
 
 def main():
@@ -115,6 +130,7 @@ def main():
     p.add_argument("sim")
     p.add_argument("--seeds", default="1-8", help="A-B or a comma list")
     p.add_argument("--frames", type=int, default=40000)
+    p.add_argument("--segment", type=int, default=10000, help="frames of one runner process")
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--out", default="/tmp/keshvale-soak")
     p.add_argument("--server", help="the scoreserver program: every fourth session then plays online against it")
@@ -130,8 +146,8 @@ def main():
         seeds = [int(s) for s in a.seeds.split(",")]
     failed = 0
     with ThreadPoolExecutor(a.jobs) as pool:
-        for seed, ok, rc, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port), seeds):
-            print(f"seed {seed}: {'ok' if ok else f'FAILED (exit {rc})'}", flush=True)
+        for seed, ok, ran, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port, a.segment), seeds):
+            print(f"seed {seed}: {f'ok, {ran} frames played' if ok else 'FAILED'}", flush=True)
             if not ok:
                 failed += 1
                 print(f"  {cmd}\n{err}", flush=True)
