@@ -97,7 +97,7 @@ TOmegaGUI::TOmegaGUI(TOmegaScreen* screen) : screen_(screen) {}
 TOmegaGUI::~TOmegaGUI() = default;
 
 TOmegaGUIList& TOmegaGUI::AddPage() {
-  pages_.push_back(std::make_unique<TOmegaGUIList>(this));
+  pages_.push_back(std::make_unique<TOmegaGUIList>());
   return *pages_.back();
 }
 

@@ -98,14 +98,12 @@ public:
 // A page: components shown and hit-tested together while Visible.
 class TOmegaGUIList {
 public:
-  explicit TOmegaGUIList(TOmegaGUI* gui) : gui_(gui) {}
   bool Visible = false;
   const std::vector<TGUIComponent*>& Components() const { return components_; }
   void Draw();
 
 private:
   friend class TOmegaGUI;
-  TOmegaGUI* gui_;
   std::vector<TGUIComponent*> components_;
 };
 
