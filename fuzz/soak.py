@@ -81,7 +81,7 @@ def online_home(home, port):
         f.write(f"[Keshvale]\nOnline=1\n[ONLINE]\nHost=127.0.0.1\nPort={port}\nTimeout=2\n")
 
 
-def run(sim, seed, frames, out, port, segment):
+def run(sim, seed, frames, out, port, segment, data):
     """One session: runs of at most `segment` frames one after another on the same program folder, so the
     high scores and the error log carry over; a run that ends early (Quit in the menu) or freezes (the send
     page's minimise button, which nothing restores here) costs only its own segment."""
@@ -109,6 +109,8 @@ def run(sim, seed, frames, out, port, segment):
         state = os.path.join(folder, f"state-{part}.json")
         args = [sim, "--home", home, "--seed", str(seed * 1000 + part), "--input", input_file,
                 "--frames", str(count), "--state", state]
+        if data:
+            args += ["--data", data]
         if rng.random() < 0.35:
             args += ["--stage", str(rng.randrange(8)), str(rng.randrange(5))]
         with open(os.path.join(folder, "commands.txt"), "a") as f:
@@ -130,6 +132,7 @@ def main():
     p.add_argument("sim")
     p.add_argument("--seeds", default="1-8", help="A-B or a comma list")
     p.add_argument("--frames", type=int, default=40000)
+    p.add_argument("--data", help="the runner's assets, when they are not beside it (a clang fuzz build's runner)")
     p.add_argument("--segment", type=int, default=10000, help="frames of one runner process")
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--out", default="/tmp/keshvale-soak")
@@ -146,7 +149,7 @@ def main():
         seeds = [int(s) for s in a.seeds.split(",")]
     failed = 0
     with ThreadPoolExecutor(a.jobs) as pool:
-        for seed, ok, ran, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port, a.segment), seeds):
+        for seed, ok, ran, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port, a.segment, a.data), seeds):
             print(f"seed {seed}: {f'ok, {ran} frames played' if ok else 'FAILED'}", flush=True)
             if not ok:
                 failed += 1
