@@ -60,7 +60,8 @@ double WaveSeconds(const std::vector<std::uint8_t>& bytes) {
       const std::size_t data = size < available ? size : available;
       return static_cast<double>(data) / (channels * (bits / 8)) / rate;
     }
-    pos += 8 + size + (size & 1);
+    // In 64 bits: a size near the top of 32 bits would otherwise wrap to a step of 0 (a hang) or of a few bytes.
+    pos += 8 + static_cast<std::size_t>(size) + (size & 1);
   }
   throw TOmegaAudioError("Wave file without data");
 }

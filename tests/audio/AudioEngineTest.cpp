@@ -61,6 +61,26 @@ TEST(AudioFileInfo, ReadsPlayingTimeFromHeaders) {
   EXPECT_THROW(Mp3Seconds(std::vector<std::uint8_t>(5000, 0x41)), TOmegaAudioError);
 }
 
+// Chunk sizes near the top of 32 bits run past the end of the file: no step may wrap round to 0 or a few bytes.
+TEST(AudioFileInfo, AChunkSizeNearTheTopOf32BitsEndsTheWaveFile) {
+  const auto chunk = [](const char* id, std::uint32_t size) {
+    std::vector<std::uint8_t> bytes(id, id + 4);
+    for (int b = 0; b < 4; ++b) bytes.push_back(static_cast<std::uint8_t>(size >> (8 * b)));
+    return bytes;
+  };
+  // A wave file that holds a usable data chunk 8 bytes after the chunk of the given size.
+  const auto wave = [&](std::uint32_t junkSize) {
+    std::vector<std::uint8_t> bytes = {'R', 'I', 'F', 'F', 0, 0, 0, 0, 'W', 'A', 'V', 'E'};
+    const std::vector<std::uint8_t> format = {1, 0, 1, 0, 0x44, 0xAC, 0, 0, 0x88, 0x58, 1, 0, 2, 0, 16, 0};
+    for (const auto& part : {chunk("fmt ", 16), format, chunk("junk", junkSize), chunk("data", 4), {1, 2, 3, 4}})
+      bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+  };
+  for (const std::uint32_t size : {0xFFFFFFF7u, 0xFFFFFFF8u, 0xFFFFFFFFu})
+    EXPECT_THROW(WaveSeconds(wave(size)), TOmegaAudioError) << std::hex << size;
+  EXPECT_NEAR(WaveSeconds(wave(0)), 2 / 44100.0, 1e-9); // the same file with an empty chunk there plays
+}
+
 TEST(SpatialMix, PansByXAndFadesWithDistance) {
   const TVoiceMix centre = SpatialMix(0, 0, 0, 100);
   EXPECT_FLOAT_EQ(centre.gain, 1);
