@@ -410,6 +410,9 @@ public:
   // The table screen opened at once: its page with Back focused, no sprites, camera at 0,
   // ScreenTimer 1000, GameState 6.
   void OpenScoreTable();
+  // Name entry opened for `finalScore` over the torch wall: the sprites freed, two backdrop creatures,
+  // ResumeState 6, GameState 7. Game over and the completion screen both lead here.
+  void EnterNameEntry(std::int32_t finalScore);
   // The score lists' world map, title picture (23 the local table, 24 the online list) and column heads.
   void DrawScoreListHead(int titleImage);
   // The four drifting lines of one list row (place, name, score, statement) flying to line 0..19.

@@ -62,15 +62,7 @@ void TKeshForm::ButtonBackClick() {
     PlayMusic(true);
     return;
   case 27:
-    KillAllSprites();
-    S.Player = nullptr;
-    ShowPage(NameEntryPage);
-    SpawnBackdropCreature(2);
-    SpawnBackdropCreature(3);
-    KeshBMPfont.Rotation = 0;
-    S.FinalScore = S.CarriedScore;
-    S.ResumeState = 6;
-    S.GameState = 7;
+    EnterNameEntry(S.CarriedScore);
     return;
   default:
     KeshFader1.Reset();

@@ -48,17 +48,6 @@ void TKeshForm::GameOverScreen() {
   KeshBMPfont.TextOutEx(120, 420, bmAlphaAdd, "STAGECODE: " + S.StageCode, OmegaColor(255, 255, 55, 255), 2, 2);
   if (S.ScreenTimer < 255) KeshFader1.Draw();
 
-  if (S.ScreenTimer == 0) {
-    // The score is taken before the sprites, the player among them, are freed.
-    S.FinalScore = p.Score;
-    KillAllSprites();
-    S.Player = nullptr;
-    ShowPage(NameEntryPage);
-    SpawnBackdropCreature(2);
-    SpawnBackdropCreature(3);
-    KeshBMPfont.Rotation = 0;
-    S.ResumeState = 6;
-    S.GameState = 7;
-  }
+  if (S.ScreenTimer == 0) EnterNameEntry(p.Score); // the score is taken before the player is freed
   KeshScreen.EndScene();
 }

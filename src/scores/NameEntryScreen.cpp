@@ -37,6 +37,18 @@ void TKeshForm::BeginTorchWallScene() {
   SpriteStep();
 }
 
+void TKeshForm::EnterNameEntry(std::int32_t finalScore) {
+  S.FinalScore = finalScore;
+  KillAllSprites();
+  S.Player = nullptr;
+  ShowPage(NameEntryPage);
+  SpawnBackdropCreature(2);
+  SpawnBackdropCreature(3);
+  KeshBMPfont.Rotation = 0;
+  S.ResumeState = 6;
+  S.GameState = 7;
+}
+
 void TKeshForm::NameEntryScreen() {
   ShowPage(NameEntryPage);
   if (S.FinalScore < HighScoreTable.back().Score) {
