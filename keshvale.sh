@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One entry point for players, developers and CI: installs what is missing,
 # builds game and content, then plays or tests.
-#   ./keshvale.sh play [game options]      build everything and start the game
+#   ./keshvale.sh play [game options]      build the game and its content, then start it
 #   ./keshvale.sh test [--sanitize]        build everything and run the test suite
 #   ./keshvale.sh build [--sanitize]       build only
 set -euo pipefail
@@ -39,7 +39,10 @@ builddir=build
 
 install_missing
 cmake --preset "$preset" >/dev/null
-cmake --build "$builddir" -j"$(nproc)"
+targets=()
+# Playing needs only the game and its content; the tests, benchmarks and runner wait for `test`.
+[ "$cmd" = play ] && targets=(--target keshvale content)
+cmake --build "$builddir" -j"$(nproc)" "${targets[@]}"
 
 case "$cmd" in
   play)  exec "$builddir/bin/keshvale" "$@" ;;

@@ -1,35 +1,35 @@
 // The game's program entry: the form on the SDL window, driven by the frame timer from the idle loop.
 #include <clocale>
-#include <cstring>
 #include <iostream>
+#include <stdexcept>
 
 #include "core/KeshForm.h"
-
-namespace {
-const char* kUsage =
-    "usage: keshvale [--data DIR]\n"
-    "  --data DIR   read the game's assets (grafix, Level, wav, musix) from DIR\n"
-    "               instead of the executable's folder\n";
-}
+#include "frontend/CommandLine.h"
 
 int main(int argc, char** argv) {
   std::setlocale(LC_TIME, ""); // the error log's dates in the user's formats
 
-  std::string dataFolder;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--data") == 0 && i + 1 < argc) {
-      dataFolder = argv[++i];
-    } else if (std::strcmp(argv[i], "--help") == 0) {
-      std::cout << kUsage;
-      return 0;
-    } else {
-      std::cerr << "keshvale: unknown option " << argv[i] << '\n' << kUsage;
-      return 2;
-    }
+  TGameOptions options;
+  try {
+    options = ParseGameOptions(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "keshvale: " << e.what() << '\n' << GameUsage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << GameUsage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "keshvale " << KESH_VERSION << '\n';
+    return 0;
   }
 
   TKeshForm form(CreateSdlBackend());
-  form.DataFolder = dataFolder;
+  form.DataFolder = options.dataFolder;
+  form.HomeFolder = options.homeFolder;
+  form.FullScreenOverride = options.fullScreen;
+  form.ErrorEcho = &std::cerr;
   if (!form.StartForm(std::cerr)) return 1;
 
   TBackend& window = form.KeshScreen.Backend();

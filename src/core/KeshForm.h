@@ -103,13 +103,19 @@ public:
   void RunGuarded(const std::function<void()>& step);
 
   // ---- Front end (src/frontend) ----
-  // Where the program runs, set by the program entry before StartForm. HomeFolder replaces the
-  // executable's folder as ProgramFolder (configuration, error log, high scores); DataFolder is
-  // the root of the game's assets, the executable's folder when left empty; ConfigurationFile
-  // replaces ProgramFolder + "Keshvale.ini".
+  // Where the program runs, set by the program entry before StartForm. HomeFolder forces
+  // ProgramFolder (configuration, error log, high scores), DataFolder the root of the game's
+  // assets; left empty, FormCreate chooses both by the program folder rule (engine/ProgramFolder.h).
+  // ConfigurationFile replaces ProgramFolder + "Keshvale.ini".
   std::string HomeFolder;
   std::string DataFolder;
   std::string ConfigurationFile;
+  // Why ProgramFolder is the folder it is (portable, installed, forced); the error log names it.
+  std::string ProgramFolderReason;
+  // The command line's --fullscreen or --window, over the configuration's "Fullscreen".
+  std::optional<bool> FullScreenOverride;
+  // Where every logged error is also told, one line each (the game's standard error); none headless.
+  std::ostream* ErrorEcho = nullptr;
 
   // The one place where a game asset path as the game names it ("grafix\imagelistmenu.oil",
   // "Level\Kesh_11.lab") becomes a file path under DataFolder.

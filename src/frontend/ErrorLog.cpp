@@ -1,5 +1,6 @@
 // The application's exception handler: every unhandled error of a run appended to "Errorlog.txt".
 #include <ctime>
+#include <ostream>
 
 #include "core/KeshForm.h"
 #include "frontend/IniFile.h"
@@ -31,10 +32,14 @@ std::string TimeStamp() {
 void TKeshForm::LogException(const std::string& message) {
   ++S.ErrorCount;
   if (S.ErrorCount >= 1000) return;
+  const std::string line = OneLine(message);
+  if (ErrorEcho) *ErrorEcho << "keshvale: " << line << std::endl;
   try {
     const std::string path = S.ProgramFolder + "Errorlog.txt";
     TIniFile log = TIniFile::FromFile(path);
-    log.Write("Keshvale", "Error" + std::to_string(S.ErrorCount), TimeStamp() + " " + OneLine(message));
+    // A player looking for the game's files finds out why they are here and not elsewhere.
+    log.Write("Keshvale", "ProgramFolder", S.ProgramFolder + " (" + ProgramFolderReason + ")");
+    log.Write("Keshvale", "Error" + std::to_string(S.ErrorCount), TimeStamp() + " " + line);
     log.Save(path);
   } catch (...) {
     // The handler of last resort has nobody to tell.

@@ -6,19 +6,9 @@
 #include "core/KeshForm.h"
 #include "core/MissingAsset.h"
 #include "engine/ImageListCipher.h"
+#include "engine/ProgramFolder.h"
 
 namespace {
-std::string WithSeparator(std::string folder) {
-  if (!folder.empty() && folder.back() != '/') folder += '/';
-  return folder;
-}
-
-std::string ExecutableFolder() {
-  std::error_code ec;
-  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-  if (ec) return WithSeparator(std::filesystem::current_path().string());
-  return WithSeparator(exe.parent_path().string());
-}
 
 // The image lists and their files, in loading order.
 struct TImageListFile {
@@ -44,7 +34,7 @@ constexpr const char* kStageGlyphs = "0123456789";
 } // namespace
 
 std::string TKeshForm::AssetPath(std::string_view relative) const {
-  std::string path = WithSeparator(DataFolder);
+  std::string path = WithTrailingSeparator(DataFolder);
   for (char c : relative) path += c == '\\' ? '/' : c;
   return path;
 }
@@ -68,7 +58,7 @@ bool TKeshForm::StartForm(std::ostream& err) {
     return true;
   } catch (const std::exception& e) {
     LogException(e.what());
-    err << "keshvale: cannot start: " << e.what() << '\n';
+    if (ErrorEcho != &err) err << "keshvale: cannot start: " << e.what() << '\n'; // else told already
     return false;
   }
 }
@@ -77,9 +67,15 @@ void TKeshForm::FormCreate() {
   S.ErrorCount = 0;
   S.DemoLength = 3000;
   S.DemoRecording = false;
-  S.ProgramFolder = HomeFolder.empty() ? ExecutableFolder() : WithSeparator(HomeFolder);
-  if (DataFolder.empty()) DataFolder = ExecutableFolder();
+  // An installed game keeps its files in the user's folder; a build or unzipped one beside itself.
+  const TFolderChoice folders = ChooseProgramFolder(
+      {ExecutableFolder(), HomeFolder, DataFolder, "grafix", "../share/keshvale",
+       [] { return PreferenceFolder("Keshvale"); }, nullptr});
+  S.ProgramFolder = folders.programFolder;
+  DataFolder = folders.dataFolder;
+  ProgramFolderReason = folders.reason;
   ReadConfiguration();
+  if (FullScreenOverride) S.FullScreenSetting = *FullScreenOverride;
   // Full screen needs no border of its own: the screen's FullScreen (set in FormShow) decides.
 
   KeshFader1.FromColor = OmegaColor(0, 0, 0, 0);

@@ -70,9 +70,11 @@ std::string SimUsage() {
   return std::string(
              "usage: keshvale-sim [options]\n"
              "Runs the game without a window, tick by tick (one tick is one frame of the frame timer).\n"
-             "  --data DIR        game assets (grafix, Level, wav, musix) from DIR; default: the executable's folder\n"
+             "  --data DIR        game assets (grafix, Level, wav, musix) from DIR; default: beside the\n"
+             "                    executable, or ../share/keshvale from it when installed\n"
              "  --home DIR        program folder for Keshvale.ini, Errorlog.txt and Keshvale.HSC; default: the\n"
-             "                    executable's folder\n"
+             "                    executable's folder when the assets sit beside it and it is writable, else\n"
+             "                    $XDG_DATA_HOME/keshvale\n"
              "  --ini FILE        read the configuration from FILE instead of the program folder's Keshvale.ini\n"
              "  --seed N          seed every random source from N (0..4294967295): equal arguments, equal runs\n"
              "  --stage E I       start a new game at once at environment E (0..7), stage index I (0..4);\n"

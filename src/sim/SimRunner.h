@@ -6,8 +6,8 @@
 #include <vector>
 
 struct TSimOptions {
-  std::string dataFolder; // empty: the executable's folder
-  std::string homeFolder; // ProgramFolder; empty: the executable's folder
+  std::string dataFolder; // empty: the program folder rule's (engine/ProgramFolder.h)
+  std::string homeFolder; // ProgramFolder; empty: the program folder rule's
   std::string iniFile;    // empty: ProgramFolder + "Keshvale.ini"
   bool seeded = false;
   std::uint32_t seed = 0;

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <regex>
+#include <sstream>
 
 #include "frontend/IniFile.h"
 #include "support/KeshFixture.h"
@@ -74,7 +75,21 @@ TEST(ErrorLog, AMessageIsAlwaysOneLine) {
   form->LogException("line one\nline two\r\nline three\rend");
   const std::string text = home.ReadFile("Errorlog.txt");
   EXPECT_NE(text.find("line one line two line three end\n"), std::string::npos) << text;
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2); // the section line and the key
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3); // the section line, the folder and the key
+}
+
+TEST(ErrorLog, NamesTheProgramFolderAndTellsTheErrorStream) {
+  TTempFolder home;
+  auto form = MakeHeadlessForm();
+  form->S.ProgramFolder = home.Path();
+  form->ProgramFolderReason = "portable: the content sits beside the executable";
+  std::ostringstream echo;
+  form->ErrorEcho = &echo;
+  form->LogException("first\nof two lines");
+  form->LogException("second");
+  EXPECT_EQ(ReadLog(home).ReadString("Keshvale", "ProgramFolder", ""),
+            home.Path() + " (portable: the content sits beside the executable)");
+  EXPECT_EQ(echo.str(), "keshvale: first of two lines\nkeshvale: second\n");
 }
 
 TEST(ErrorLog, AnUnwritableLogIsSwallowed) {
