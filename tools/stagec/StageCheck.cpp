@@ -248,6 +248,19 @@ public:
     return true;
   }
 
+  // Every move between reachable cells, switches and the sarcophagus switch working.
+  std::vector<std::pair<int, int>> MoveList() {
+    Place();
+    std::vector<std::pair<int, int>> moves;
+    for (int y = 0; y < h_; ++y)
+      for (int x = 0; x < w_; ++x)
+        if (s_.Tile(x, y) == StartValue) start_ = Index(x, y);
+    if (start_ < 0 || !IndexSwitches()) return moves;
+    std::vector<bool> reached(static_cast<std::size_t>(w_ * h_), false);
+    Flood(true, reached, &moves);
+    return moves;
+  }
+
   std::vector<std::pair<int, int>> LegTo(const std::vector<std::pair<int, int>>& targets) {
     const bool works1051 = std::all_of(sarcophagi_.begin(), sarcophagi_.end(),
                                        [&](int c) { return visited_.count(c) != 0; });
@@ -420,7 +433,7 @@ private:
     }
   }
 
-  void Flood(bool works1051, std::vector<bool>& reached) const {
+  void Flood(bool works1051, std::vector<bool>& reached, std::vector<std::pair<int, int>>* moves = nullptr) const {
     std::vector<bool> seen(stateCount_, false);
     std::deque<TState> queue{TState{start_, Pickups(start_, 0, works1051)}};
     seen[Key(queue.front())] = true;
@@ -429,6 +442,7 @@ private:
       queue.pop_front();
       reached[static_cast<std::size_t>(s.cell)] = true;
       Moves(s, works1051, [&](TState n) {
+        if (moves) moves->emplace_back(s.cell, n.cell);
         if (!seen[Key(n)]) {
           seen[Key(n)] = true;
           queue.push_back(n);
@@ -501,6 +515,8 @@ using stage_check_detail::TChecker;
 TCheckResult CheckStage(const TStage& stage) { return TChecker(stage).Run(); }
 
 std::vector<std::int32_t> GridAfterSetup(const TStage& stage) { return TChecker(stage).Placed(); }
+
+std::vector<std::pair<int, int>> ReachableMoves(const TStage& stage) { return TChecker(stage).MoveList(); }
 
 TStageRoutes::TStageRoutes(const TStage& stage)
     : stage_(std::make_unique<TStage>(stage)), checker_(std::make_unique<TChecker>(*stage_)) {

@@ -23,6 +23,9 @@ TCheckResult CheckStage(const TStage& stage);
 // The tile grid as the game's setup leaves it, as far as setup is not random: spawns cleared or
 // turned into what they leave (a wall behind a ghost, a rope under a bat), treasure-stage sarcophagi formed.
 std::vector<std::int32_t> GridAfterSetup(const TStage& stage);
+// Every move the player can make from a cell he can reach (switches and the sarcophagus switch
+// working), as (from, to) cell indices y * width + x, door journeys included; repeats are left in.
+std::vector<std::pair<int, int>> ReachableMoves(const TStage& stage);
 // One line for a good stage, or a headline and one indented line per fault.
 std::string DescribeCheck(const std::string& name, const TCheckResult& result);
 

@@ -9,6 +9,8 @@
 #include "StageBinary.h"
 #include "StageCheck.h"
 #include "StagePreview.h"
+#include "StageShape.h"
+#include "StageSheet.h"
 #include "StageText.h"
 
 namespace fs = std::filesystem;
@@ -18,20 +20,24 @@ namespace {
 int Usage() {
   std::cerr << "usage:\n"
                "  stagec compile <outdir> <stage.txt>...   check, then write <outdir>/Kesh_*.lab/.fro/.dor\n"
-               "  stagec check <stage.txt>...              check only\n"
+               "  stagec check <stage.txt>...              check only, with the shape figures\n"
                "  stagec decompile <base> <stage.txt>      e.g. base Level/Kesh_11 (no extension)\n"
-               "  stagec preview <stage.txt> <out.png> [<grafix dir>]\n";
+               "  stagec preview <stage.txt> <out.png> [<grafix dir>]\n"
+               "  stagec sheet <out.png> <preview.png>...  a contact sheet, five previews to a row\n";
   return 2;
 }
 
-// Checks every source; prints one verdict per stage. True when all pass.
-bool CheckAll(const std::vector<std::string>& paths, std::vector<TStage>* stages) {
+// Checks every source; prints one verdict per stage, with its shape figures when `shape` is set.
+// True when all pass (the shape limits are held by the stage tests, not here).
+bool CheckAll(const std::vector<std::string>& paths, std::vector<TStage>* stages, bool shape) {
   bool ok = true;
   for (const std::string& path : paths) {
     try {
       TStage stage = LoadStageText(path);
       const TCheckResult result = CheckStage(stage);
-      (result.Ok() ? std::cout : std::cerr) << DescribeCheck(fs::path(path).stem().string(), result);
+      std::ostream& out = result.Ok() ? std::cout : std::cerr;
+      out << DescribeCheck(fs::path(path).stem().string(), result);
+      if (shape && result.Ok()) out << DescribeShape(MeasureShape(stage, result));
       ok &= result.Ok();
       if (stages) stages->push_back(std::move(stage));
     } catch (const std::exception& e) {
@@ -49,10 +55,10 @@ int main(int argc, char** argv) {
   if (args.empty()) return Usage();
   const std::string& cmd = args[0];
   try {
-    if (cmd == "check" && args.size() >= 2) return CheckAll({args.begin() + 1, args.end()}, nullptr) ? 0 : 1;
+    if (cmd == "check" && args.size() >= 2) return CheckAll({args.begin() + 1, args.end()}, nullptr, true) ? 0 : 1;
     if (cmd == "compile" && args.size() >= 3) {
       std::vector<TStage> stages;
-      if (!CheckAll({args.begin() + 2, args.end()}, &stages)) return 1;
+      if (!CheckAll({args.begin() + 2, args.end()}, &stages, false)) return 1;
       fs::create_directories(args[1]);
       for (const TStage& stage : stages) WriteStageFiles(EncodeStage(stage), (fs::path(args[1]) / BinaryStem(stage.id)).string());
       return 0;
@@ -63,6 +69,10 @@ int main(int argc, char** argv) {
       std::ofstream out(args[2], std::ios::binary | std::ios::trunc);
       out << FormatStageText(stage, "decompiled from " + fs::path(args[1]).filename().string());
       if (!out) throw std::runtime_error("cannot write " + args[2]);
+      return 0;
+    }
+    if (cmd == "sheet" && args.size() >= 3) {
+      WriteContactSheet({args.begin() + 2, args.end()}, 5, args[1]);
       return 0;
     }
     if (cmd == "preview" && (args.size() == 3 || args.size() == 4)) {
