@@ -140,7 +140,9 @@ def main():
     a = p.parse_args()
     port, server = 0, None
     if a.server:
-        server = subprocess.Popen([a.server, "--port", "0"], stdout=subprocess.PIPE, text=True)
+        # A throw-away list, and no rate limits: every session comes from this one address.
+        server = subprocess.Popen([a.server, "--port", "0", "--db", ":memory:", "--upload-rate", "0", "--list-rate", "0"],
+                                  stdout=subprocess.PIPE, text=True)
         port = int(server.stdout.readline().split()[1])  # "PORT n" once it listens
     if "-" in a.seeds:
         lo, hi = map(int, a.seeds.split("-"))

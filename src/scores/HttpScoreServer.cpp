@@ -1,6 +1,10 @@
-// The score server over plain HTTP (cpp-httplib), with a time limit and a size limit on every request.
+// The score server over plain HTTP (cpp-httplib), with one time limit over the whole request and a
+// size limit on the answer.
 #include <chrono>
+#include <condition_variable>
 #include <httplib.h>
+#include <mutex>
+#include <thread>
 
 #include "scores/ScoreServer.h"
 
@@ -16,21 +20,38 @@ public:
   }
 
   std::optional<std::string> Get(const std::string& target) override {
-    // The read timeout is per read: a server that drips bytes is cut off by the whole request's deadline.
+    // The client's own timeouts are per read: a server that drips its status line, headers or body
+    // a byte at a time would hold the game for ever. A watchdog cuts the request at the deadline.
     const auto deadline = std::chrono::steady_clock::now() + timeout_;
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false, cut = false;
+    std::thread watchdog([&] {
+      std::unique_lock lock(mutex);
+      if (!finished.wait_until(lock, deadline, [&] { return done; })) {
+        cut = true;
+        client_.stop();
+      }
+    });
     std::string body;
     bool refused = false;
     const httplib::Result result = client_.Get(
         target, [](const httplib::Response& response) { return response.status == 200; },
         [&](const char* data, std::size_t length) {
-          if (body.size() + length > kMaxAnswerBytes || std::chrono::steady_clock::now() > deadline) {
+          if (body.size() + length > kMaxAnswerBytes) {
             refused = true;
             return false;
           }
           body.append(data, length);
           return true;
         });
-    if (!result || result->status != 200 || refused) return std::nullopt;
+    {
+      std::lock_guard lock(mutex);
+      done = true;
+    }
+    finished.notify_one();
+    watchdog.join();
+    if (!result || result->status != 200 || refused || cut) return std::nullopt;
     return body;
   }
 

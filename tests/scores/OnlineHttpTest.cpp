@@ -2,22 +2,17 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "scores/ScoreServer.h"
 #include "support/KeshFixture.h"
-
-extern char** environ;
+#include "support/ScoreServerTool.h"
 
 namespace {
 // An HTTP server of the test's own on a free port of 127.0.0.1, stopped at the end.
@@ -66,6 +61,37 @@ TEST(OnlineHttp, AServerThatDoesNotAnswerIsGivenUpWithinTheTimeLimit) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1400));
 }
 
+TEST(OnlineHttp, AServerThatDripsItsHeadIsGivenUpWithinTheTimeLimit) {
+  // A server of raw sockets that sends its status line and headers one byte every 100 ms, each
+  // byte well within the client's per-read timeout, for far longer than the request's limit.
+  const int listener = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  ASSERT_EQ(listen(listener, 4), 0);
+  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  std::atomic<bool> over{false};
+  std::thread dripper([&] {
+    const int fd = accept(listener, nullptr, nullptr);
+    const std::string head = "HTTP/1.1 200 OK\r\n" + std::string(200, 'X') + ": y\r\n\r\nLevel";
+    for (std::size_t i = 0; i < head.size() && !over; ++i) {
+      if (send(fd, &head[i], 1, MSG_NOSIGNAL) != 1) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    close(fd);
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(MakeHttpScoreServer("127.0.0.1", ntohs(address.sin_port), 1)->Get(kListPath), std::nullopt);
+  const auto took = std::chrono::steady_clock::now() - start;
+  over = true;
+  dripper.join();
+  close(listener);
+  EXPECT_GE(took, std::chrono::milliseconds(900)) << "given up before its time";
+  EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the drip held the game past its deadline";
+}
+
 TEST(OnlineHttp, NothingListeningIsNoConnection) {
   // A port that was free a moment ago and is closed again.
   int port = 0;
@@ -92,56 +118,17 @@ TEST(OnlineHttp, NothingListeningIsNoConnection) {
   EXPECT_FALSE(form->DownloadToFile(kListPath, kListFile));
 }
 
-namespace {
-// The score server tool as a child process on a free port of 127.0.0.1; it stops by itself
-// after its lifetime even if the test does not get to stop it.
-struct TScoreServerTool {
-  pid_t pid = -1;
-  int port = 0;
-  TScoreServerTool(std::int32_t multiplier) {
-    int out[2];
-    if (pipe(out) != 0) return;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    const std::string tool = std::string(KESH_BIN_DIR) + "/scoreserver";
-    const std::string m = std::to_string(multiplier);
-    const char* argv[] = {tool.c_str(), "--port", "0", "--multiplier", m.c_str(), "--lifetime", "30", nullptr};
-    if (posix_spawn(&pid, tool.c_str(), &actions, nullptr, const_cast<char* const*>(argv), environ) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    // "PORT n" within five seconds.
-    std::string line;
-    pollfd p{out[0], POLLIN, 0};
-    while (pid > 0 && line.find('\n') == std::string::npos && poll(&p, 1, 5000) > 0) {
-      char buffer[64];
-      const ssize_t n = read(out[0], buffer, sizeof buffer);
-      if (n <= 0) break;
-      line.append(buffer, static_cast<std::size_t>(n));
-    }
-    close(out[0]);
-    if (line.rfind("PORT ", 0) == 0) port = std::atoi(line.c_str() + 5);
-  }
-  ~TScoreServerTool() {
-    if (pid <= 0) return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-  }
-};
-} // namespace
-
 TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
   constexpr std::int32_t kMultiplier = 48271;
-  TScoreServerTool tool(kMultiplier);
-  ASSERT_GT(tool.port, 0) << "the score server did not start";
+  kesh_test::TScoreServerTool tool({"--multiplier", std::to_string(kMultiplier), "--db", ":memory:"}, 30);
+  ASSERT_GT(tool.Port(), 0) << "the score server did not start";
 
   auto form = kesh_test::MakeHeadlessForm();
   form->BuildMenuPages();
   kesh_test::TTempFolder home;
   form->S.ProgramFolder = home.Path();
   form->S.ScoreServerHost = "127.0.0.1";
-  form->S.ScoreServerPort = tool.port;
+  form->S.ScoreServerPort = tool.Port();
   form->S.UploadCheckMultiplier = kMultiplier;
 
   const auto send = [&](const std::string& name, std::int32_t score, const std::string& statement) {
@@ -191,23 +178,10 @@ TEST(OnlineHttp, TheScoreServerToolRefusesBadOptions) {
       {"--colour", "red"},
   };
   for (const auto& extra : cases) {
-    std::vector<std::string> args = {tool, "--lifetime", "2"};
+    std::vector<std::string> args = {tool, "--lifetime", "2", "--db", ":memory:"};
     args.insert(args.end(), extra.begin(), extra.end());
     SCOPED_TRACE(args.back());
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, tool.c_str(), &actions, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(kesh_test::RunProgram(args), 1);
   }
 }
 

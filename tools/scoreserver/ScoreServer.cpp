@@ -1,212 +1,188 @@
-// scoreserver: answers the game's upload and list requests from an SQLite table, on 127.0.0.1 only.
-//   scoreserver [--port N] [--db FILE] [--multiplier M] [--lifetime SECONDS]
-// Port 0 (the default) takes a free one; "PORT n" on stdout says which, once it listens. A lifetime
-// above 0 stops the server by itself after that many seconds. The multiplier, a positive number,
-// must be the game's.
-#include <sqlite3.h>
+// scoreserver: answers the game's upload and list requests, and serves the list as a web page.
+//   scoreserver [--config FILE] [--key value ...]        serve (see --help for the keys)
+//   scoreserver [--db ...] admin remove NAME | ban ADDRESS | unban ADDRESS | rows [N]
+// "PORT n" on standard output says which port it listens on, once it does. SIGTERM and SIGINT
+// stop it after the requests in flight.
+#include <signal.h>
 
-#include <charconv>
-#include <chrono>
+#include <atomic>
+#include <condition_variable>
 #include <cstdio>
-#include <cstring>
-#include <httplib.h>
+#include <ctime>
 #include <mutex>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
 
-#include "scores/OnlineFormats.h"
+#include "Entry.h"
+#include "Options.h"
+#include "Pages.h"
+#include "RateLimit.h"
+#include "Store.h"
 
 namespace {
-struct TOptions {
-  int port = 0;
-  std::string db = ":memory:";
-  std::int32_t multiplier = 7919;
-  int lifetime = 0;
-};
-
-std::optional<std::int64_t> Number(std::string_view s) {
-  std::int64_t v = 0;
-  const auto [at, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-  if (s.empty() || ec != std::errc{} || at != s.data() + s.size()) return std::nullopt;
-  return v;
-}
-
-std::optional<std::int32_t> Int32(std::string_view s) {
-  const auto v = Number(s);
-  if (!v || *v < INT32_MIN || *v > INT32_MAX) return std::nullopt;
-  return static_cast<std::int32_t>(*v);
-}
-
-// The entry of a "sequence" value. The game percent-encodes names and statements, so every byte
-// of an entry is printable ASCII and each one is exactly three digits here.
-std::optional<std::string> DecodeSequence(std::string_view s) {
-  if (s.size() > 4096 || s.substr(0, 3) != "255" || (s.size() - 3) % 3 != 0) return std::nullopt;
-  std::string entry;
-  for (std::size_t i = 3; i < s.size(); i += 3) {
-    const auto v = Number(s.substr(i, 3));
-    if (!v || *v < 255 - 126 || *v > 255 - 32) return std::nullopt;
-    entry += static_cast<char>(255 - *v);
-  }
-  return entry;
-}
-
-struct TEntry {
-  std::string name, statement;
-  std::int32_t score = 0;
-};
-
-// "::1::" name "::" score "::" statement "::" check, with a check number that fits the score.
-std::optional<TEntry> ParseEntry(const std::string& entry, std::int32_t multiplier) {
-  constexpr std::string_view kHead = "::1::";
-  if (entry.rfind(kHead, 0) != 0) return std::nullopt;
-  std::string_view rest = std::string_view(entry).substr(kHead.size());
-  std::string_view fields[4];
-  for (int i = 0; i < 3; ++i) {
-    const std::size_t at = rest.find("::");
-    if (at == std::string_view::npos) return std::nullopt;
-    fields[i] = rest.substr(0, at);
-    rest.remove_prefix(at + 2);
-  }
-  fields[3] = rest;
-  const auto score = Int32(fields[1]), check = Int32(fields[3]);
-  if (!score || !check || *check != CheckNumber(*score, multiplier)) return std::nullopt;
-  TEntry e{PercentDecode(fields[0]), PercentDecode(fields[2]), *score};
-  if (e.name.size() > kNameLength || e.statement.size() > kStatementLength) return std::nullopt;
-  return e;
-}
-
-// Names and statements go into the list without the characters its format gives a meaning.
-std::string ListText(const std::string& s) {
-  std::string out;
-  for (const char ch : s) {
-    const auto c = static_cast<unsigned char>(ch);
-    out += c == ':' ? ';' : c == '<' ? '(' : c == '>' ? ')' : c < ' ' ? ' ' : ch;
-  }
-  return out;
-}
-
-class TStatement {
+// A log file shared by the threads, one whole line per write.
+class TLog {
 public:
-  TStatement(sqlite3* db, const char* sql) {
-    if (sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr) != SQLITE_OK) throw std::runtime_error(sqlite3_errmsg(db));
+  TLog(const std::string& path, FILE* fallback)
+      : file_(path.empty() ? fallback : path == "-" ? stdout : std::fopen(path.c_str(), "a")), own_(file_ && file_ != fallback && file_ != stdout) {
+    if (!file_ && !path.empty()) throw std::runtime_error("cannot open log " + path);
   }
-  ~TStatement() { sqlite3_finalize(stmt_); }
-  TStatement(const TStatement&) = delete;
-  TStatement& operator=(const TStatement&) = delete;
-  TStatement& Bind(int i, const std::string& v) {
-    sqlite3_bind_text(stmt_, i, v.c_str(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-    return *this;
+  ~TLog() {
+    if (own_) std::fclose(file_);
   }
-  TStatement& Bind(int i, std::int64_t v) {
-    sqlite3_bind_int64(stmt_, i, v);
-    return *this;
-  }
-  bool Step() {
-    const int rc = sqlite3_step(stmt_);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) throw std::runtime_error("sqlite step failed");
-    return rc == SQLITE_ROW;
-  }
-  std::int64_t Int(int col) const { return sqlite3_column_int64(stmt_, col); }
-  std::string Text(int col) const {
-    const unsigned char* t = sqlite3_column_text(stmt_, col);
-    return t ? reinterpret_cast<const char*>(t) : "";
+  TLog(const TLog&) = delete;
+  TLog& operator=(const TLog&) = delete;
+  void Line(std::chrono::system_clock::time_point t, const std::string& text) {
+    if (!file_) return;
+    const std::string line = Stamp(t) + " " + text + "\n";
+    std::lock_guard lock(mutex_);
+    std::fputs(line.c_str(), file_);
+    std::fflush(file_);
   }
 
 private:
-  sqlite3_stmt* stmt_ = nullptr;
-};
-
-class TScoreList {
-public:
-  explicit TScoreList(const std::string& path) {
-    if (sqlite3_open(path.c_str(), &db_) != SQLITE_OK) throw std::runtime_error("cannot open " + path);
-    TStatement(db_, "CREATE TABLE IF NOT EXISTS scores (id INTEGER PRIMARY KEY AUTOINCREMENT, "
-                    "name TEXT NOT NULL UNIQUE, score INTEGER NOT NULL, statement TEXT NOT NULL)")
-        .Step();
+  static std::string Stamp(std::chrono::system_clock::time_point t) {
+    const std::time_t s = std::chrono::system_clock::to_time_t(t);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count() % 1000;
+    std::tm tm{};
+    gmtime_r(&s, &tm);
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", tm.tm_year + 1900, tm.tm_mon + 1,
+                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<int>(ms));
+    return buffer;
   }
-  ~TScoreList() { sqlite3_close(db_); }
-  TScoreList(const TScoreList&) = delete;
-  TScoreList& operator=(const TScoreList&) = delete;
-
-  // A name keeps its best score; a better one replaces it and counts as the latest entry.
-  std::string Upload(const TEntry& e) {
-    std::lock_guard lock(mutex_);
-    TStatement old(db_, "SELECT score FROM scores WHERE name = ?1");
-    if (old.Bind(1, e.name).Step() && old.Int(0) >= e.score)
-      return "THIS NAME IS ALREADY LISTED (SCORE von " + std::to_string(old.Int(0)) + ")";
-    // One statement: the old row goes and the new one, with the next id, comes in together.
-    TStatement(db_, "INSERT OR REPLACE INTO scores (name, score, statement) VALUES (?1, ?2, ?3)")
-        .Bind(1, e.name)
-        .Bind(2, e.score)
-        .Bind(3, e.statement)
-        .Step();
-    TStatement higher(db_, "SELECT COUNT(*) FROM scores WHERE score > ?1");
-    higher.Bind(1, e.score).Step();
-    return "ENTERED AT Platz[" + std::to_string(higher.Int(0) + 1) + "]";
-  }
-
-  // The best hundred, the latest first among equal scores.
-  std::string Page() {
-    std::lock_guard lock(mutex_);
-    std::string page = "<html><body>KESHVALE ONLINE HIGH SCORES, Level 1\n";
-    TStatement rows(db_, "SELECT name, score, statement FROM scores ORDER BY score DESC, id DESC LIMIT 100");
-    while (rows.Step())
-      page += "<BR>" + ListText(rows.Text(0)) + ":" + std::to_string(rows.Int(1)) + ":" + ListText(rows.Text(2)) + ":\n";
-    return page + "</body></html>\n";
-  }
-
-private:
-  sqlite3* db_ = nullptr;
+  FILE* file_;
+  bool own_;
   std::mutex mutex_;
 };
 
-TOptions ReadOptions(int argc, char** argv) {
-  TOptions o;
-  for (int i = 1; i < argc; i += 2) {
-    const std::string key = argv[i];
-    // A last option without its value would otherwise go unnoticed: "--db" alone kept the list in memory.
-    if (i + 1 == argc) throw std::runtime_error("option " + key + " needs a value");
-    const std::string value = argv[i + 1];
-    const auto n = Int32(value);
-    if (key == "--db") o.db = value;
-    else if (key == "--port" && n && *n >= 0 && *n <= 65535) o.port = *n;
-    // Zero would make every check number 0 and let any score in.
-    else if (key == "--multiplier" && n && *n > 0) o.multiplier = *n;
-    else if (key == "--lifetime" && n && *n >= 0) o.lifetime = *n;
-    else throw std::runtime_error("bad option " + key + " " + value);
+constexpr const char* kUploadRoute = "/highscores/highscore_upload.php";
+constexpr const char* kListRoute = "/highscores/highscore.php";
+
+THttpServer* gServer = nullptr;
+void OnSignal(int) {
+  if (gServer) gServer->Stop();
+}
+
+// The client a request counts for: the peer, or what a trusted proxy says it forwarded for (the
+// last address of X-Forwarded-For, the one that proxy added itself).
+std::string ClientOf(const THttpRequest& r, const TOptions& o) {
+  if (o.TrustedProxy.empty() || r.Peer != o.TrustedProxy) return r.Peer;
+  std::string forwarded = r.Header("x-forwarded-for");
+  forwarded = forwarded.substr(forwarded.rfind(',') == std::string::npos ? 0 : forwarded.rfind(',') + 1);
+  const std::size_t a = forwarded.find_first_not_of(' '), b = forwarded.find_last_not_of(' ');
+  return a == std::string::npos ? r.Peer : forwarded.substr(a, b - a + 1);
+}
+
+int Admin(const std::vector<std::string>& words, const TOptions& o) {
+  const auto store = OpenStore(o.Store);
+  const std::string command = words.size() > 1 ? words[1] : "";
+  const bool withArgument = words.size() == 3;
+  if (command == "remove" && withArgument) {
+    if (!store->Remove(words[2])) {
+      std::fprintf(stderr, "scoreserver: no row named %s\n", words[2].c_str());
+      return 1;
+    }
+  } else if ((command == "ban" || command == "unban") && withArgument) {
+    store->SetBanned(words[2], command == "ban");
+  } else if (command == "rows" && words.size() <= 3) {
+    std::size_t n = 100;
+    if (withArgument) n = std::stoul(words[2]);
+    for (const TRow& r : store->Rows(0, n, ""))
+      std::printf("%lld\t%lld\t%s\t%s\n", static_cast<long long>(r.Place), static_cast<long long>(r.Score),
+                  r.Name.c_str(), r.Statement.c_str());
+  } else {
+    std::fprintf(stderr, "usage: scoreserver [options] admin remove NAME | ban ADDRESS | unban ADDRESS | rows [N]\n");
+    return 2;
   }
-  return o;
+  return 0;
+}
+
+int Serve(const TOptions& o) {
+  TLog access(o.AccessLog, nullptr), errors(o.ErrorLog, stderr);
+  TRateLimit uploads(o.UploadRate, o.UploadBurst), lists(o.ListRate, o.ListBurst);
+  std::vector<std::shared_ptr<TStore>> stores;
+  const auto handler = [&](const THttpRequest& r, int worker) -> THttpResponse {
+    const std::string client = ClientOf(r, o);
+    THttpResponse res;
+    try {
+      TStore& store = *stores[static_cast<std::size_t>(worker)];
+      if (r.Path == kUploadRoute) {
+        if (!uploads.Take(client)) res = PlainResponse(429, "TOO MANY UPLOADS, TRY AGAIN LATER");
+        else if (store.Banned(client)) res = PlainResponse(403, "ENTRY REFUSED");
+        else if (const auto entry = DecodeUpload(r.Param("sequence"), o.Rules)) res.Body = AnswerText(store.Upload(*entry));
+        else res.Body = "ENTRY REFUSED";
+      } else if (r.Path == kListRoute || r.Path == "/") {
+        if (!lists.Take(client)) res = PlainResponse(429, "TOO MANY REQUESTS, TRY AGAIN LATER");
+        else if (r.Path == kListRoute) res.Body = ListPage(store.Rows(0, kListRows, ""));
+        else res.Body = WebPage(store, r.Param("page"), r.Param("name"));
+      } else {
+        res = PlainResponse(404, "not found");
+      }
+    } catch (const std::exception& e) {
+      errors.Line(std::chrono::system_clock::now(), client + " " + r.Path + ": " + e.what());
+      res = PlainResponse(500, "server error");
+    }
+    res.Client = client;
+    return res;
+  };
+  THttpServer server(o.Limits, handler, [&](const THttpAccess& a) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1fms", a.Seconds * 1000);
+    access.Line(a.Time, a.Peer + " " + a.Method + " " + a.Path + " " + std::to_string(a.Status) + " " + seconds);
+  });
+  for (int i = 0; i < server.Workers(); ++i) stores.push_back(OpenStore(o.Store));
+  const int port = server.Listen(o.Host, o.Port);
+  std::printf("PORT %d\n", port);
+  std::fflush(stdout);
+  // Start and stop go to a log file only: on standard error they would read as faults.
+  const auto note = [&](const std::string& text) {
+    if (!o.ErrorLog.empty()) errors.Line(std::chrono::system_clock::now(), text);
+  };
+  note("listening on " + o.Host + " port " + std::to_string(port));
+
+  gServer = &server;
+  struct sigaction action{};
+  action.sa_handler = OnSignal;
+  sigaction(SIGTERM, &action, nullptr);
+  sigaction(SIGINT, &action, nullptr);
+  signal(SIGPIPE, SIG_IGN);
+
+  std::mutex mutex;
+  std::condition_variable stopped;
+  bool done = false;
+  std::thread stopper;
+  if (o.Lifetime > 0)
+    stopper = std::thread([&] {
+      std::unique_lock lock(mutex);
+      if (!stopped.wait_for(lock, std::chrono::seconds(o.Lifetime), [&] { return done; })) server.Stop();
+    });
+  server.Run();
+  gServer = nullptr;
+  {
+    std::lock_guard lock(mutex);
+    done = true;
+  }
+  stopped.notify_all();
+  if (stopper.joinable()) stopper.join();
+  note("stopped");
+  return 0;
 }
 } // namespace
 
 int main(int argc, char** argv) {
   try {
-    const TOptions o = ReadOptions(argc, argv);
-    TScoreList list(o.db);
-    httplib::Server server;
-    server.Get("/highscores/highscore_upload.php", [&](const httplib::Request& req, httplib::Response& res) {
-      const auto entry = DecodeSequence(req.get_param_value("sequence"));
-      const auto parsed = entry ? ParseEntry(*entry, o.multiplier) : std::nullopt;
-      res.set_content(parsed ? list.Upload(*parsed) : "ENTRY REFUSED", "text/html");
-    });
-    server.Get("/highscores/highscore.php", [&](const httplib::Request&, httplib::Response& res) {
-      res.set_content(list.Page(), "text/html");
-    });
-    const int port = o.port == 0 ? server.bind_to_any_port("127.0.0.1") : server.bind_to_port("127.0.0.1", o.port) ? o.port : -1;
-    if (port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1");
-    std::printf("PORT %d\n", port);
-    std::fflush(stdout);
-    std::thread stopper;
-    if (o.lifetime > 0)
-      stopper = std::thread([&] {
-        std::this_thread::sleep_for(std::chrono::seconds(o.lifetime));
-        server.stop();
-      });
-    server.listen_after_bind();
-    if (stopper.joinable()) stopper.join();
-    return 0;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--help") {
+      std::printf("scoreserver [--key value ...] [admin ...]\n%s", OptionsHelp().c_str());
+      return 0;
+    }
+    TOptions o;
+    const std::vector<std::string> rest = ReadOptions(args, o);
+    if (!rest.empty() && rest[0] == "admin") return Admin(rest, o);
+    if (!rest.empty()) throw std::runtime_error("unexpected " + rest[0]);
+    return Serve(o);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "scoreserver: %s\n", e.what());
     return 1;
