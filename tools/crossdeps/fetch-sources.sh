@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fetches Debian's own sources of the libraries the Windows and web builds compile themselves
-# (SDL2, SDL2_mixer, SDL2_image, GoogleTest), once, into a cache outside the checkout.
+# (SDL2, SDL2_mixer, SDL2_image, GoogleTest, cpp-httplib), once, into a cache outside the checkout.
 # The deb-src lists live in a private apt configuration, so the machine's own apt is untouched.
 #   tools/crossdeps/fetch-sources.sh        prints the folder holding the unpacked sources
 # KESH_DEPS (default ~/.cache/keshvale-deps) is the cache; sources land in $KESH_DEPS/src/<name>.
@@ -8,9 +8,9 @@ set -euo pipefail
 
 cache=${KESH_DEPS:-${XDG_CACHE_HOME:-$HOME/.cache}/keshvale-deps}
 src=$cache/src
-packages=(libsdl2 libsdl2-mixer libsdl2-image googletest)
+packages=(libsdl2 libsdl2-mixer libsdl2-image googletest cpp-httplib)
 # The folder name each source unpacks to, without its version.
-names=(SDL2 SDL2_mixer SDL2_image googletest)
+names=(SDL2 SDL2_mixer SDL2_image googletest cpp-httplib)
 
 have_all() {
   for n in "${names[@]}"; do [ -d "$src/$n" ] || return 1; done
