@@ -4,6 +4,7 @@
 #   ./keshvale.sh play [game options]      build the game and its content, then start it
 #   ./keshvale.sh test [--sanitize]        build everything and run the test suite
 #   ./keshvale.sh build [--sanitize]       build only
+#   ./keshvale.sh windows                  also cross-build build-windows/keshvale-windows.zip
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,6 +17,8 @@ PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   xvfb xauth
 )
+# The Windows release: the cross compiler, Debian's sources of the libraries, Wine for its tests.
+WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 dpkg-dev zip wine wine64)
 
 install_missing() {
   local missing=()
@@ -26,8 +29,8 @@ install_missing() {
   echo "Installing: ${missing[*]}"
   local sudo=()
   [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+  "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq "${missing[@]}"
 }
 
 cmd=${1:-play}
@@ -37,6 +40,7 @@ if [ "${1:-}" = "--sanitize" ]; then preset=sanitize; shift; fi
 builddir=build
 [ "$preset" = sanitize ] && builddir=build-sanitize
 
+[ "$cmd" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
 install_missing
 cmake --preset "$preset" >/dev/null
 targets=()
@@ -48,5 +52,6 @@ case "$cmd" in
   play)  exec "$builddir/bin/keshvale" "$@" ;;
   test)  ctest --test-dir "$builddir" --output-on-failure -j"$(nproc)" "$@" ;;
   build) ;;
-  *) echo "usage: $0 play|test|build [--sanitize]" >&2; exit 2 ;;
+  windows) exec tools/windows/build.sh "$builddir/bin" ;;
+  *) echo "usage: $0 play|test|build|windows [--sanitize]" >&2; exit 2 ;;
 esac

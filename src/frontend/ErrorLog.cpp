@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "core/KeshForm.h"
+#include "engine/LocalTime.h"
 #include "frontend/IniFile.h"
 
 namespace {
@@ -21,8 +22,7 @@ std::string OneLine(const std::string& message) {
 // The current date and time in the locale's own formats.
 std::string TimeStamp() {
   const std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
+  const std::tm local = LocalTime(now);
   char text[128];
   const std::size_t n = std::strftime(text, sizeof text, "%x %X", &local);
   return std::string(text, n);

@@ -17,10 +17,11 @@
 #include "world/StageTable.h"
 
 namespace {
-long ParseNumber(const std::string& option, const std::string& text, long lo, long hi) {
+// 64 bits wide on every platform (a long holds no seed on Windows).
+long long ParseNumber(const std::string& option, const std::string& text, long long lo, long long hi) {
   try {
     std::size_t used = 0;
-    const long value = std::stol(text, &used);
+    const long long value = std::stoll(text, &used);
     if (used == text.size() && value >= lo && value <= hi) return value;
   } catch (const std::logic_error&) {
   }
@@ -110,19 +111,19 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
     else if (a == "--ini") o.iniFile = value();
     else if (a == "--seed") {
       o.seeded = true;
-      o.seed = static_cast<std::uint32_t>(ParseNumber(a, value(), 0, 4294967295L));
+      o.seed = static_cast<std::uint32_t>(ParseNumber(a, value(), 0, 4294967295LL));
     } else if (a == "--stage") {
       o.stage = true;
       o.environment = static_cast<int>(ParseNumber(a, value(), 0, 7));
       o.stageIndex = static_cast<int>(ParseNumber(a, value(), 0, 4));
     } else if (a == "--no-mirror") o.noMirror = true;
     else if (a == "--input") o.inputFile = value();
-    else if (a == "--frames") o.frames = ParseNumber(a, value(), 0, 1000000000L);
+    else if (a == "--frames") o.frames = static_cast<long>(ParseNumber(a, value(), 0, 1000000000L));
     else if (a == "--png") o.pngDir = value();
     else if (a == "--png-at") {
       std::istringstream list(value());
       std::string item;
-      while (std::getline(list, item, ',')) o.pngAt.push_back(ParseNumber(a, item, 0, 1000000000L));
+      while (std::getline(list, item, ',')) o.pngAt.push_back(static_cast<long>(ParseNumber(a, item, 0, 1000000000L)));
     } else if (a == "--state") o.stateFile = value();
     else if (a == "--trace") o.traceFile = value();
     else if (a == "--grid") o.grid = true;
