@@ -5,6 +5,8 @@ pause, name entry and the rest, with optional damaged files in the program folde
     fuzz/soak.py build-sanitize/bin/keshvale-sim --seeds 1-8 --frames 40000 --jobs 8 \
         --server build-sanitize/bin/scoreserver
 
+    fuzz/soak.py build/bin/keshvale-sim --memory 3000000     (the runner's memory stays flat)
+
 Each session writes its input scripts, states, outputs and runner command lines under --out (default
 /tmp/keshvale-soak/SEED/); a session fails when the runner exits non-zero or prints anything on stderr (a sanitizer
 report). The input depends only on the seed, so a failing session replays with the same arguments."""
@@ -14,6 +16,8 @@ import os
 import random
 import subprocess
 import sys
+import time
+import urllib.request
 from concurrent.futures import ThreadPoolExecutor
 
 PLAY = ["LEFT", "RIGHT", "UP", "DOWN", "FIRE1", "FIRE2"]
@@ -76,9 +80,10 @@ def damaged_home(rng, home):
 
 
 def online_home(home, port):
-    """A configuration that sends scores to the local server and reads its list."""
+    """A configuration that offers to send every score to the local server and reads its list from it
+    ("Online=0" is what asks for the offer; "Online=1" goes straight to the local table)."""
     with open(os.path.join(home, "Keshvale.ini"), "w") as f:
-        f.write(f"[Keshvale]\nOnline=1\n[ONLINE]\nHost=127.0.0.1\nPort={port}\nTimeout=2\n")
+        f.write(f"[Keshvale]\nOnline=0\n[ONLINE]\nHost=127.0.0.1\nPort={port}\nTimeout=2\n")
 
 
 def run(sim, seed, frames, out, port, segment, data):
@@ -100,7 +105,7 @@ def run(sim, seed, frames, out, port, segment, data):
             f.write(f"[Keshvale]\nOnline={rng.randrange(2)}\n")
     env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
                UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1")
-    left, part, ran = frames, 0, 0
+    left, part, ran, sent = frames, 0, 0, set()
     while left > 0:
         count = min(left, segment)
         input_file = os.path.join(folder, f"input-{part}.txt")
@@ -119,12 +124,57 @@ def run(sim, seed, frames, out, port, segment, data):
         with open(os.path.join(folder, f"stderr-{part}.txt"), "w") as f:
             f.write(done.stderr)
         if done.returncode != 0 or done.stderr.strip():
-            return seed, False, ran, " ".join(args), done.stderr[-3000:]
+            return seed, False, ran, " ".join(args), done.stderr[-3000:], sent
         with open(state) as f:
-            ran += json.load(f)["Tick"]
+            last = json.load(f)
+        ran += last["Tick"]
+        # The server took this entry: its list must show it at the end.
+        if online and last.get("ServerMessage", "").startswith("CONGRATULATIONS"):
+            sent.add(last["EnteredName"])
         left -= count
         part += 1
-    return seed, True, ran, "", ""
+    return seed, True, ran, "", "", sent
+
+
+def list_names(port):
+    """The names on the score server's list page, read as the game reads it: rows "<BR>name:score:statement:"."""
+    with urllib.request.urlopen(f"http://127.0.0.1:{port}/highscores/highscore.php?gameid=1&show=100", timeout=10) as r:
+        page = r.read().decode("latin-1")
+    rows = page.split("Level", 1)[-1].split("<BR>")[1:]
+    return {row.split(":", 1)[0] for row in rows if ":" in row}
+
+
+def memory_check(sim, frames, data, out):
+    """One runner process over `frames` random frames, its resident memory read from /proc twice a second:
+    the largest reading of the last quarter may exceed that of the first quarter (after start-up) by at most
+    8 MB, so a leak of a few bytes a frame shows over a few million frames."""
+    rng = random.Random(frames)
+    os.makedirs(out, exist_ok=True)
+    input_file = os.path.join(out, "memory-input.txt")
+    with open(input_file, "w") as f:
+        f.write(script(rng, frames))
+    home = os.path.join(out, "memory-home")
+    args = [sim, "--home", home, "--seed", "1", "--input", input_file, "--frames", str(frames)]
+    if data:
+        args += ["--data", data]
+    proc = subprocess.Popen(args, stderr=subprocess.PIPE, text=True)
+    samples = []
+    while proc.poll() is None:
+        try:
+            with open(f"/proc/{proc.pid}/status") as f:
+                rss = next(int(line.split()[1]) for line in f if line.startswith("VmRSS:"))
+            samples.append(rss)
+        except (OSError, StopIteration):
+            pass
+        time.sleep(0.5)
+    err = proc.stderr.read()
+    if proc.returncode != 0 or err.strip() or len(samples) < 8:
+        print(f"memory: the runner failed or ran too briefly ({len(samples)} readings)\n{err[-3000:]}", flush=True)
+        return False
+    quarter = len(samples) // 4
+    early, late = max(samples[1:quarter + 1]), max(samples[-quarter:])
+    print(f"memory: {frames} frames, resident {early // 1024} MB early, {late // 1024} MB late", flush=True)
+    return late - early <= 8 * 1024
 
 
 def main():
@@ -137,7 +187,11 @@ def main():
     p.add_argument("--jobs", type=int, default=os.cpu_count())
     p.add_argument("--out", default="/tmp/keshvale-soak")
     p.add_argument("--server", help="the scoreserver program: every fourth session then plays online against it")
+    p.add_argument("--memory", type=int, metavar="FRAMES",
+                   help="instead of the sessions: one runner over FRAMES frames, failing if its memory grows")
     a = p.parse_args()
+    if a.memory:
+        sys.exit(0 if memory_check(a.sim, a.memory, a.data, a.out) else 1)
     port, server = 0, None
     if a.server:
         # A throw-away list, and no rate limits: every session comes from this one address.
@@ -149,14 +203,21 @@ def main():
         seeds = range(lo, hi + 1)
     else:
         seeds = [int(s) for s in a.seeds.split(",")]
-    failed = 0
+    failed, sent = 0, set()
     with ThreadPoolExecutor(a.jobs) as pool:
-        for seed, ok, ran, cmd, err in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port, a.segment, a.data), seeds):
+        for seed, ok, ran, cmd, err, names in pool.map(lambda s: run(a.sim, s, a.frames, a.out, port, a.segment, a.data), seeds):
             print(f"seed {seed}: {f'ok, {ran} frames played' if ok else 'FAILED'}", flush=True)
+            sent |= names
             if not ok:
                 failed += 1
                 print(f"  {cmd}\n{err}", flush=True)
     if server:
+        listed = list_names(port)
+        missing = sorted(n for n in sent if n not in listed)
+        print(f"online: {len(sent)} acknowledged uploads seen, {len(listed)} rows on the server", flush=True)
+        if missing:
+            failed += 1
+            print(f"  acknowledged but not on the server's list: {missing}", flush=True)
         server.terminate()
         server.wait()
     sys.exit(1 if failed else 0)

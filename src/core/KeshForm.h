@@ -295,6 +295,7 @@ public:
   // StartCellX/Y := the cell holding 91, scanning columns 0..MapMaxX, each from row 0 down. A stage
   // holds one; with several, a stage start takes the topmost of the rightmost column holding one,
   // the demo (lastOfScan) the last cell of the scan.
+  // Throws when the stage holds no start cell: such a stage cannot be played.
   void FindStartCell(bool lastOfScan);
   // The fresh player of a stage start at StartCellX/Y, full energy and ammunition, Score := CarriedScore.
   TPlayer* CreateStagePlayer();

@@ -1,9 +1,10 @@
 // Fixed-size binary records: one whole read or write per file, closed at once.
 #include "core/RecordFile.h"
 
-#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+
+#include "engine/DurableFile.h"
 
 std::vector<std::uint8_t> ReadRecord(const std::string& path, std::size_t size, const std::string& kind) {
   std::ifstream in(path, std::ios::binary);
@@ -19,14 +20,6 @@ std::vector<std::uint8_t> ReadRecord(const std::string& path, std::size_t size, 
 void WriteRecord(const std::string& path, const std::vector<std::uint8_t>& bytes, const std::string& kind) {
   // Written beside the old file and moved over it once whole: a write that fails half way (a full
   // disk) leaves the old file as it was instead of a short one that no longer loads.
-  const std::string fresh = path + ".new";
-  std::ofstream out(fresh, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  std::error_code ec;
-  if (out) std::filesystem::rename(fresh, path, ec);
-  if (!out || ec) {
-    std::filesystem::remove(fresh, ec);
-    throw std::runtime_error("cannot write " + kind + " " + path);
-  }
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (!ReplaceFileDurably(path, data)) throw std::runtime_error("cannot write " + kind + " " + path);
 }

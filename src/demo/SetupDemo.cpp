@@ -34,6 +34,7 @@ void TKeshForm::SetupDemo(int environment, int stageIndex) {
     S.FrameRandom = S.RandomTable[0].first;
     S.FrameLot = S.RandomTable[0].second;
     LoadStage(S.StagePath, false); // the recording was made on the unmirrored stage
+    FindStartCell(true);
   } catch (const std::exception& e) {
     // Without its recording or its stage there is no demo: the menu comes back, nothing of the stage stays.
     LogException(e.what());
@@ -46,7 +47,6 @@ void TKeshForm::SetupDemo(int environment, int stageIndex) {
     return;
   }
 
-  FindStartCell(true);
   TPlayer* p = CreateStagePlayer();
   p->ShieldTimer = p->DestroyTimer = p->FreezeTimer = p->BonusTimer = 0;
   p->HurtTimer = 0;

@@ -30,7 +30,9 @@ int TRecordingAudio::AddVoice() {
 }
 
 void TRecordingAudio::Record(TAudioEventKind kind, int voice, const std::string& name, const TVoiceMix& mix) {
-  if (record_) events_.push_back({kind, voice, name, mix, Now()});
+  if (!record_) return;
+  if (events_.size() == kKeptEvents) events_.pop_front();
+  events_.push_back({kind, voice, name, mix, Now()});
 }
 
 bool TRecordingAudio::PlayClip(int voice, int clip, const TVoiceMix& mix) {

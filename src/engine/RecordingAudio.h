@@ -1,6 +1,8 @@
-// A sound backend without a device: plays nothing, keeps time by a clock, and records every play,
-// stop and volume change so that tests and the headless runner can tell what would have sounded.
+// A sound backend without a device: plays nothing, keeps time by a clock, and records the latest
+// plays, stops and volume changes so that tests and the headless runner can tell what would have sounded.
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <string>
 #include <vector>
@@ -26,7 +28,10 @@ public:
   void Advance(double seconds) { manualTime_ += seconds; }
   // Pretend the MP3 decoder is missing (as on a system without one).
   void SetDecodesMp3(bool decodes) { decodesMp3_ = decodes; }
-  const std::vector<TAudioEvent>& Events() const { return events_; }
+  // The most recent events, oldest first: at most kKeptEvents, so a run of millions of frames keeps
+  // a flat footprint while a test still reads everything since its last ClearEvents.
+  static constexpr std::size_t kKeptEvents = 4096;
+  const std::deque<TAudioEvent>& Events() const { return events_; }
   void ClearEvents() { events_.clear(); }
 
   bool HasDevice() const override { return false; }
@@ -65,5 +70,5 @@ private:
   std::vector<TSound> clips_, tracks_;
   std::vector<TChannel> voices_;
   TChannel track_;
-  std::vector<TAudioEvent> events_;
+  std::deque<TAudioEvent> events_;
 };

@@ -1,6 +1,8 @@
 // INI reading and writing with the rules of the game's configuration file.
 #include "frontend/IniFile.h"
 
+#include "engine/DurableFile.h"
+
 #include <fstream>
 #include <sstream>
 
@@ -187,8 +189,6 @@ std::string TIniFile::Text() const {
 }
 
 bool TIniFile::Save(const std::string& path) const {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (!out) return false;
-  out << Text();
-  return static_cast<bool>(out.flush());
+  // A log or configuration cut short by a full disk would lose its last entries: replace it whole.
+  return ReplaceFileDurably(path, Text());
 }

@@ -31,7 +31,7 @@ public:
   void Write(std::string_view section, std::string_view key, std::string_view value);
 
   std::string Text() const;
-  // Writes the whole file; false when it cannot.
+  // Replaces the whole file (durably, through path + ".new"); false when it cannot.
   bool Save(const std::string& path) const;
 
 private:

@@ -6,10 +6,10 @@
 #include <optional>
 
 namespace {
-bool IsUnreserved(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~';
-}
+// What an entry's field may carry as typed: printable ASCII, each byte three digits in the encoded
+// sequence, except ':' (two of them would split the entry's fields) and '%' (the escape itself).
+// E-mail and web addresses thus reach the list as typed.
+bool PassesAsTyped(unsigned char c) { return c >= ' ' && c <= '~' && c != ':' && c != '%'; }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -53,7 +53,7 @@ std::string PercentEncode(std::string_view text) {
   std::string out;
   for (const char ch : text) {
     const auto c = static_cast<unsigned char>(ch);
-    if (IsUnreserved(c)) {
+    if (PassesAsTyped(c)) {
       out += ch;
     } else {
       out += '%';

@@ -20,12 +20,12 @@ inline constexpr const char* kNoConnection = "THERE IS NO CONNECTION TO THE INTE
 
 // FinalScore times the multiplier agreed with the server, wrapping in 32 bits.
 std::int32_t CheckNumber(std::int32_t score, std::int32_t multiplier);
-// Every byte but letters, digits and "-._~" as %XX, so that a name or statement cannot carry the
-// entry's "::" separators and every byte of the entry stays printable ASCII.
+// ':', '%' and every byte outside printable ASCII as %XX, so that a name or statement cannot carry
+// the entry's "::" separators and every byte of the entry encodes to three digits; the rest as typed.
 std::string PercentEncode(std::string_view text);
 // The reverse; a "%" without two hex digits after it stays as it is.
 std::string PercentDecode(std::string_view text);
-// "::1::" name "::" score "::" statement "::" check number, name and statement percent-encoded.
+// "::1::" name "::" score "::" statement "::" check number, name and statement escaped as above.
 std::string UploadEntry(std::string_view name, std::int32_t score, std::string_view statement,
                         std::int32_t multiplier);
 // "255" followed by 255 - c of each byte c, in decimal, without separators.

@@ -12,8 +12,12 @@ std::string ListNote(TListRead read) { return read == TListRead::Read ? "" : kUn
 } // namespace
 
 void TKeshForm::ButtonloadonlineClick() {
-  // A list that cannot be read still opens, with whatever rows it had and a note instead of the rest.
-  OnlineListMessage = ListNote(ReadOnlineList());
+  // A list that cannot be read still opens, with whatever rows it had and a note instead of the rest;
+  // the fault goes to the error log as well, where a player reporting it can find it.
+  const TListRead read = ReadOnlineList();
+  if (read == TListRead::Faulty)
+    LogException(S.ProgramFolder + kListFile + " could not be read: it is missing, or a score in it is no whole number");
+  OnlineListMessage = ListNote(read);
   S.ScreenTimer = 1000;
   S.PageIndex = 0;
   ShowPage(OnlineListPage);

@@ -56,9 +56,10 @@ bool BeginStage(TKeshForm& form, const TSimOptions& o, std::ostream& err) {
   form.NewGame();
   form.S.NextEnvironment = static_cast<std::uint8_t>(o.environment);
   form.S.NextStageIndex = static_cast<std::uint8_t>(o.stageIndex);
-  const std::int32_t errors = form.S.ErrorCount;
   form.StartStage();
-  if (form.S.GameState != 4 || form.S.ErrorCount != errors) {
+  // A stage that plays may still have logged a mended fault (a door link past the doors, say):
+  // only a stage start that fell back to the menu counts as failed.
+  if (form.S.GameState != 4 || form.S.Player == nullptr) {
     err << "keshvale-sim: " << where << ": the stage could not be started (see "
         << form.S.ProgramFolder << "Errorlog.txt)\n";
     return false;
@@ -153,12 +154,14 @@ int RunSim(const TSimOptions& o, std::ostream& err) {
     }
   }
 
-  if (!o.pngDir.empty()) {
-    // Frames go into a folder of their own, made here when it is new.
+  // Frames and the program folder may name folders that do not exist yet: they are made here, since
+  // a program folder that is missing would lose every score and log written to it.
+  for (const std::string* folder : {&o.pngDir, &o.homeFolder}) {
+    if (folder->empty()) continue;
     std::error_code made;
-    std::filesystem::create_directories(o.pngDir, made);
+    std::filesystem::create_directories(*folder, made);
     if (made) {
-      err << "keshvale-sim: cannot create " << o.pngDir << ": " << made.message() << '\n';
+      err << "keshvale-sim: cannot create " << *folder << ": " << made.message() << '\n';
       return 2;
     }
   }

@@ -1,4 +1,4 @@
-// State JSON: the local high-score table, the texts of the name-entry fields and of the last entry.
+// State JSON: the local high-score table, the texts of the name-entry fields and of the last entry, the server's answer.
 #include "core/KeshForm.h"
 #include "sim/StateJson.h"
 
@@ -17,4 +17,5 @@ void WriteScoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {
   if (form.StatementEdit != nullptr) json.Field("StatementEdit", form.StatementEdit->Text);
   json.Field("EnteredName", form.EnteredName);
   json.Field("EnteredStatement", form.EnteredStatement);
+  json.Field("ServerMessage", form.ServerMessage);
 }

@@ -1,5 +1,6 @@
 // Stage setup: a new game, the start of a stage, turning spawn codes into objects, the random table, the menu backdrop.
 #include <exception>
+#include <stdexcept>
 
 #include "core/KeshForm.h"
 #include "play/Player.h"
@@ -17,13 +18,17 @@ void SetFrameRates(TOmegaTimer& timer, int gameSpeed) {
 void TKeshForm::FindStartCell(bool lastOfScan) {
   StartCellX = 0;
   StartCellY = 0;
+  bool found = false;
   for (int x = 0; x <= S.MapMaxX; ++x)
     for (int y = 0; y <= S.MapMaxY; ++y)
       if (TileGrid.Holds(x, y, 91)) {
         StartCellX = x;
         StartCellY = y;
+        found = true;
         if (!lastOfScan) break; // the next column
       }
+  // Without a start the player would stand inside the border rock and could only quit.
+  if (!found) throw std::runtime_error("stage " + S.StagePath + " has no start cell");
 }
 
 TPlayer* TKeshForm::CreateStagePlayer() {
@@ -90,6 +95,7 @@ void TKeshForm::StartStage() {
     S.RandomTable[0] = {static_cast<std::uint8_t>(S.FrameRandom), static_cast<std::uint8_t>(S.FrameLot)};
   try {
     LoadStage(S.StagePath, mirror);
+    FindStartCell(false);
   } catch (const std::exception& e) {
     // A stage that cannot be played sends the game back to the menu; nothing of it stays alive.
     LogException(e.what());
@@ -107,7 +113,6 @@ void TKeshForm::StartStage() {
     return;
   }
 
-  FindStartCell(false);
   S.Player = CreateStagePlayer();
 
   S.ScreenTimer = 500;

@@ -226,3 +226,17 @@ TEST(MixerAudio, WorksOnTheDummyDriverOrFallsBackToSilence) {
   item.Stop();
   EXPECT_FALSE(item.IsPlaying());
 }
+
+TEST(RecordingAudio, KeepsOnlyTheLatestEventsSoLongRunsStayFlat) {
+  TAudioRig rig;
+  TSoundListItem& item = rig.AddSound("short.wav");
+  const std::size_t plays = 3 * TRecordingAudio::kKeptEvents + 5;
+  for (std::size_t i = 0; i < plays; ++i) {
+    item.Volume = static_cast<int>(i % 100);
+    item.Play();
+  }
+  const auto& events = rig.audio.Events();
+  ASSERT_EQ(events.size(), TRecordingAudio::kKeptEvents);
+  EXPECT_EQ(events.back().mix, SpatialMix(0, 0, 0, static_cast<int>((plays - 1) % 100))) << "the newest is kept";
+  EXPECT_EQ(events.front().mix, SpatialMix(0, 0, 0, static_cast<int>((plays - TRecordingAudio::kKeptEvents) % 100)));
+}

@@ -142,6 +142,19 @@ TEST(SetupDemo, WithoutItsStageGoesBackToTheMenu) {
   EXPECT_GT(started, 0);
 }
 
+TEST(SetupDemo, AStageWithoutAStartCellGoesBackToTheMenu) {
+  TDemoRig rig;
+  rig.WriteDemoStages();
+  play_test::TFixtureStage noStart;
+  noStart.Row(10, 1, 20, 110);
+  rig.WriteStage(noStart, 2, 1);
+  rig.form->SetupDemo(2, 1);
+  EXPECT_EQ(rig.S.GameState, 0);
+  EXPECT_EQ(rig.S.Player, nullptr);
+  EXPECT_EQ(rig.S.ErrorCount, 1);
+  EXPECT_NE(ReadAll(rig.Path("Errorlog.txt")).find("no start cell"), std::string::npos);
+}
+
 TEST(DemoFiles, SaveAndLoadRoundTripInTheirExactFormat) {
   TDemoRig rig;
   rig.S.StagePath = StageBasePath(2, 1);

@@ -2,10 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <regex>
 #include <sstream>
 
 #include "frontend/IniFile.h"
+#include "support/FileSizeLimit.h"
 #include "support/KeshFixture.h"
 
 using kesh_test::MakeHeadlessForm;
@@ -97,4 +99,26 @@ TEST(ErrorLog, AnUnwritableLogIsSwallowed) {
   form->S.ProgramFolder = "/nonexistent-folder-for-keshvale/";
   EXPECT_NO_THROW(form->LogException("nowhere to go"));
   EXPECT_EQ(form->S.ErrorCount, 1);
+}
+
+TEST(ErrorLog, AFullDiskKeepsTheLogAsItWas) {
+  TTempFolder home;
+  auto form = MakeHeadlessForm();
+  form->S.ProgramFolder = home.Path();
+  std::string old = "[Keshvale]\n";
+  for (int i = 1; old.size() < 8140 - 40; ++i) old += "Error" + std::to_string(i) + "=an error of an earlier run\n";
+  home.WriteFile("Errorlog.txt", old);
+  {
+    kesh_test::TFileSizeLimit full(old.size() + 10); // too little room for one more whole entry
+    form->LogException("an error that does not fit on the disk");
+  }
+  EXPECT_EQ(home.ReadFile("Errorlog.txt"), old) << "the last entry is not left broken";
+
+  TTempFolder empty;
+  form->S.ProgramFolder = empty.Path();
+  {
+    kesh_test::TFileSizeLimit full(0);
+    form->LogException("no room at all");
+  }
+  EXPECT_FALSE(std::filesystem::exists(empty.Path() + "Errorlog.txt")) << "no empty log where there was none";
 }

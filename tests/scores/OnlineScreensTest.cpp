@@ -78,7 +78,7 @@ TEST(SendScore, SendingUploadsTheEncodedEntryAndShowsTheRank) {
   r.Press(inFire);
   r.Tick();
   ASSERT_EQ(r.server->targets.size(), 2u);
-  EXPECT_EQ(r.server->targets[0], kUploadPath + EncodeEntry("::1::Ann::4321::Hi%20there::4321000"));
+  EXPECT_EQ(r.server->targets[0], kUploadPath + EncodeEntry("::1::Ann::4321::Hi there::4321000"));
   EXPECT_EQ(r.server->targets[1], kListPath);
   EXPECT_EQ(r.form->ServerMessage, "<html>You are onPlatz[07]");
   EXPECT_TRUE(r.Shown("CONGRATULATIONS, YOU REACHED RANK NO 7"));
@@ -282,13 +282,22 @@ TEST(OnlineListScreen, LeftAndRightWalkTheFourButtons) {
 }
 
 TEST(OnlineListScreen, GarbageOrAMissingListStillOpensWithANote) {
-  for (const char* file : std::initializer_list<const char*>{"", "<html>Level<BR>Ann:not a number:x:</html>", nullptr}) {
+  struct TCase {
+    const char* file; // nullptr: no file at all
+    bool logged;      // a missing file and a score that is no number are errors; a page without a list is not
+  };
+  for (const TCase c : {TCase{"", false}, TCase{"<html>Level<BR>Ann:not a number:x:</html>", true}, TCase{nullptr, true}}) {
+    SCOPED_TRACE(c.file ? c.file : "(none)");
     TOnlineRig r;
-    if (file) r.home.WriteFile(kListFile, file);
+    if (c.file) r.home.WriteFile(kListFile, c.file);
     r.form->ButtonloadonlineClick();
     r.Tick();
     EXPECT_EQ(r.S.GameState, 16);
     EXPECT_TRUE(r.Shown("THE ONLINE LIST COULD NOT BE READ."));
+    EXPECT_EQ(r.S.ErrorCount, c.logged ? 1 : 0);
+    if (c.logged) {
+      EXPECT_NE(r.home.ReadFile("Errorlog.txt").find(kListFile), std::string::npos);
+    }
   }
 }
 

@@ -11,6 +11,8 @@
 #include "sim/SimRunner.h"
 #include "sim/StateJson.h"
 #include "support/KeshFixture.h"
+#include "world/StageFixture.h"
+#include "world/StageTable.h"
 
 using kesh_test::Headless;
 using kesh_test::StartFixtureForm;
@@ -131,6 +133,51 @@ TEST(SimRunner, AStageWithoutFilesIsReported) {
   EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--stage", "2", "1"}), err), 1);
   EXPECT_NE(err.str().find("stage files are missing"), std::string::npos) << err.str();
   EXPECT_NE(err.str().find("Level/Kesh_32.lab"), std::string::npos) << err.str();
+}
+
+TEST(SimRunner, TheExitStatusFollowsWhetherTheStageStarted) {
+  struct TCase {
+    const char* name;
+    bool start;     // the stage holds a start cell
+    int badLink;    // a door link past the doors, which the game mends and logs
+    int status;
+  };
+  const TCase cases[] = {
+      {"a plain stage", true, 0, 0},
+      {"a mended door link is logged but the stage plays", true, 30, 0},
+      {"no start cell", false, 0, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempFolder data, home;
+    WriteFixtureData(data.Path());
+    kesh_test::TFixtureStage stage;
+    if (c.start) stage.Tile(3, 3, 91);
+    stage.Tile(5, 3, 90);
+    stage.links[0] = static_cast<std::uint8_t>(c.badLink);
+    stage.Write(data.Path(), StageBasePath(0, 0));
+    std::ostringstream err;
+    EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home.Path(), "--stage", "0", "0", "--frames", "3"}), err),
+              c.status)
+        << err.str();
+    EXPECT_EQ(err.str().find("could not be started") != std::string::npos, c.status == 1) << err.str();
+    EXPECT_EQ(home.ReadFile("Errorlog.txt").empty(), c.status == 0 && c.badLink == 0);
+  }
+}
+
+TEST(SimRunner, AProgramFolderThatDoesNotExistIsMadeSoScoresAreKept) {
+  TTempFolder data, root;
+  WriteFixtureData(data.Path());
+  const std::string home = root.Path() + "new/deeper/";
+  std::ostringstream err;
+  EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", home, "--frames", "3"}), err), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::is_directory(home));
+
+  // A folder that cannot be made is refused at once, as a bad argument.
+  root.WriteFile("file", "x");
+  std::ostringstream refused;
+  EXPECT_EQ(RunSim(ParseSimOptions({"--data", data.Path(), "--home", root.Path() + "file/sub/", "--frames", "3"}), refused), 2);
+  EXPECT_NE(refused.str().find("cannot create"), std::string::npos) << refused.str();
 }
 
 TEST(SimOptions, RefusesWhatItDoesNotKnow) {

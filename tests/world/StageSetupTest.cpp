@@ -1,6 +1,8 @@
 // Stage setup: sizes and file names, mirroring by chance, object placement, the failed start, the backdrop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "play/Player.h"
@@ -21,7 +23,13 @@ struct StageSetup : ::testing::Test {
     form->Random.FixSeed(7);
   }
   // Writes the stage that StartStage will load for (environment, stage).
-  void WriteStage(const TFixtureStage& stage, int environment, int stageIndex) {
+  // A stage that names no start gets one out of the way of the tests' cells, so that it can start;
+  // WriteUnstartable leaves it without.
+  void WriteStage(TFixtureStage stage, int environment, int stageIndex) {
+    if (std::find(stage.tile.begin(), stage.tile.end(), 91) == stage.tile.end()) stage.Tile(21, 2, 91);
+    WriteUnstartable(stage, environment, stageIndex);
+  }
+  void WriteUnstartable(const TFixtureStage& stage, int environment, int stageIndex) {
     stage.Write(data.Path(), StageBasePath(environment, stageIndex));
   }
   void Start(int environment, int stageIndex) {
@@ -244,6 +252,20 @@ TEST_F(StageSetup, AStageThatFailsToLoadReturnsToTheMenuWithoutAPlayer) {
   EXPECT_EQ(form->Keshsprite.Count(), 0);
   EXPECT_GE(form->S.ErrorCount, 1);
   EXPECT_NE(home.ReadFile("Errorlog.txt").find("Kesh_42"), std::string::npos);
+}
+
+TEST_F(StageSetup, AStageWithoutAStartCellIsRefusedAndLogged) {
+  TFixtureStage stage;
+  stage.Tile(4, 6, 110); // a stage that loads, but has nowhere to put the player
+  WriteUnstartable(stage, 1, 3);
+  Start(1, 3);
+  EXPECT_EQ(form->S.Player, nullptr);
+  EXPECT_EQ(form->S.GameState, 0);
+  EXPECT_EQ(form->Keshsprite.Count(), 0);
+  EXPECT_GE(form->S.ErrorCount, 1); // the menu's backdrop stages are missing here too
+  const std::string log = home.ReadFile("Errorlog.txt");
+  EXPECT_NE(log.find("Kesh_23"), std::string::npos) << log;
+  EXPECT_NE(log.find("no start cell"), std::string::npos) << log;
 }
 
 TEST_F(StageSetup, TheMenuBackdropIsARandomOrdinaryStageWithoutPlayer) {

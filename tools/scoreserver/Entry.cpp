@@ -20,8 +20,8 @@ std::optional<std::int32_t> Int32(std::string_view s) {
   return static_cast<std::int32_t>(*v);
 }
 
-// The entry of a "sequence" value. The game percent-encodes names and statements, so every byte
-// of an entry is printable ASCII and each one is exactly three digits here.
+// The entry of a "sequence" value. The game escapes ':', '%' and unprintable bytes of names and
+// statements as %XX, so every byte of an entry is printable ASCII and exactly three digits here.
 std::optional<std::string> DecodeSequence(std::string_view s) {
   if (s.size() > 4096 || s.substr(0, 3) != "255" || (s.size() - 3) % 3 != 0) return std::nullopt;
   std::string entry;
