@@ -128,31 +128,36 @@ def run(sim, seed, frames, out, port, segment, data):
         with open(state) as f:
             last = json.load(f)
         ran += last["Tick"]
-        # The server took this entry: its list must show it at the end.
-        if online and last.get("ServerMessage", "").startswith("CONGRATULATIONS"):
-            sent.add(last["EnteredName"])
+        if online:
+            # The server took this entry: its list must show it at the end.
+            if last.get("ServerMessage", "").startswith("CONGRATULATIONS"):
+                sent.add(("sent", last["EnteredName"]))
+            # Every upload follows name entry, so each row on the server must be an entry of a local table.
+            sent |= {("local", row["Name"], row["Score"]) for row in last["HighScoreTable"] if row["Name"]}
         left -= count
         part += 1
     return seed, True, ran, "", "", sent
 
 
-def list_names(port):
-    """The names on the score server's list page, read as the game reads it: rows "<BR>name:score:statement:"."""
+def list_rows(port):
+    """(name, score) of every row on the score server's list page, read as the game reads it:
+    rows "<BR>name:score:statement:" after the first "Level"."""
     with urllib.request.urlopen(f"http://127.0.0.1:{port}/highscores/highscore.php?gameid=1&show=100", timeout=10) as r:
         page = r.read().decode("latin-1")
     rows = page.split("Level", 1)[-1].split("<BR>")[1:]
-    return {row.split(":", 1)[0] for row in rows if ":" in row}
+    return {(row.split(":")[0], int(row.split(":")[1])) for row in rows if row.count(":") >= 2}
 
 
 def memory_check(sim, frames, data, out):
-    """One runner process over `frames` random frames, its resident memory read from /proc twice a second:
+    """One runner process over `frames` frames of the attract loop, its resident memory read from /proc twice a second:
     the largest reading of the last quarter may exceed that of the first quarter (after start-up) by at most
-    8 MB, so a leak of a few bytes a frame shows over a few million frames."""
-    rng = random.Random(frames)
+    2 MB, so a leak of a byte a frame shows over a few million frames."""
     os.makedirs(out, exist_ok=True)
     input_file = os.path.join(out, "memory-input.txt")
     with open(input_file, "w") as f:
-        f.write(script(rng, frames))
+        # Hands off after the intro: the attract loop plays demo after demo (sprites, sounds, stage loads)
+        # and nothing can quit the program before its frames are done.
+        f.write("5 QUIT\n6\n8 QUIT\n9\n")
     home = os.path.join(out, "memory-home")
     args = [sim, "--home", home, "--seed", "1", "--input", input_file, "--frames", str(frames)]
     if data:
@@ -174,7 +179,7 @@ def memory_check(sim, frames, data, out):
     quarter = len(samples) // 4
     early, late = max(samples[1:quarter + 1]), max(samples[-quarter:])
     print(f"memory: {frames} frames, resident {early // 1024} MB early, {late // 1024} MB late", flush=True)
-    return late - early <= 8 * 1024
+    return late - early <= 2 * 1024
 
 
 def main():
@@ -212,12 +217,16 @@ def main():
                 failed += 1
                 print(f"  {cmd}\n{err}", flush=True)
     if server:
-        listed = list_names(port)
-        missing = sorted(n for n in sent if n not in listed)
-        print(f"online: {len(sent)} acknowledged uploads seen, {len(listed)} rows on the server", flush=True)
-        if missing:
+        listed = list_rows(port)
+        acknowledged = {s[1] for s in sent if s[0] == "sent"}
+        local = {(s[1], s[2]) for s in sent if s[0] == "local"}
+        missing = sorted(n for n in acknowledged if n not in {name for name, _ in listed})
+        unknown = sorted(r for r in listed if r not in local)
+        print(f"online: {len(listed)} rows arrived on the server, {len(acknowledged)} acknowledged at a run's end",
+              flush=True)
+        if missing or unknown:
             failed += 1
-            print(f"  acknowledged but not on the server's list: {missing}", flush=True)
+            print(f"  acknowledged but not listed: {missing}; listed but entered nowhere: {unknown}", flush=True)
         server.terminate()
         server.wait()
     sys.exit(1 if failed else 0)
