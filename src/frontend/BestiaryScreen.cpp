@@ -32,7 +32,7 @@ constexpr TBestiaryEntry kPages[2][10] = {
         {M::SmallScorpion, 450, 100, B, true, 470, 140, 110},
         {M::Madbat, 450, 200, B, true, 480, 240, 210},
         {M::LargeSpider, 450, 300, B, true, 470, 320, 310},
-        {M::Mummy, 450, 400, B, true, 470, 440, 410, "ENEGY: 1"},
+        {M::Mummy, 450, 400, B, true, 470, 440, 410, "ENERGY: 1"},
     },
     {
         {M::Scaphognathus, 50, 4, B, true, 60, 40, 10},

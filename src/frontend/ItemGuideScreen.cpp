@@ -31,7 +31,7 @@ constexpr TGuideItem kTreasurePage[] = {
 constexpr TGuideItem kDrinkPage[] = {
     {TItem::RedDrink, 50, -6, 0, 0, 40, "SUPERBONUS 10 SEC"},
     {TItem::YellowDrink, 50, 90, 0, 0, 140, "DESTRUCTIVE 10 SEC"},
-    {TItem::GreenDrink, 50, 190, 0, 0, 240, "FREEZ EM 10 SEC"},
+    {TItem::GreenDrink, 50, 190, 0, 0, 240, "FREEZE EM 10 SEC"},
     {13, 50, 290, 80, 340, 340},
     {14, 50, 390, 80, 440, 440},
     {TItem::MapItem, 450, -6, 0, 0, 40, "MAP 10 SEC"},
@@ -70,7 +70,7 @@ constexpr TGuideLine kControlLines[] = {
     {425, "CLIMB ON THE RIGHT SIDE OF THE ROPE."},
     {450, "USE FIRE1 TO SHOOT BULLETS WITH THE"},
     {465, "RIFLE AND USE FIRE2 TO SHOOT ROCKETS"},
-    {480, "WITH THE BAZZOKA."},
+    {480, "WITH THE BAZOOKA."},
 };
 constexpr struct {
   float x, y;
@@ -83,7 +83,7 @@ constexpr TGuideLine kMapLines[] = {
     {380, "THIS IS THE OVERVIEW MAP. IN STAGE ONE AND TWO YOU START AT"},
     {395, "THE TOP OF THE STAGE AND THE EXIT IS AT THE BOTTOM."},
     {410, "STAGE THREE IS A TREASURE STAGE, YOU HAVE TO OPEN"},
-    {425, "ALL SACROPHAGUS THERE AND FIND THE EXIT ON THE RIGHT SIDE."},
+    {425, "ALL SARCOPHAGI THERE AND FIND THE EXIT ON THE RIGHT SIDE."},
     {440, "STAGE FOUR AND FIVE HAVE THE EXIT AT THE TOP, STARTING"},
     {455, "AT THE BOTTOM, AFTER THE 5TH STAGE THE WORLD IS COMPLETE."},
 };

@@ -29,7 +29,7 @@ const char* TKeshForm::PromptFor(std::int32_t cell) const {
   const TPlayer& p = *S.Player;
   switch (cell) {
   case cellSwitch: return kPressSwitch;
-  case cellSarcophagusSwitch: return S.SarcophagiLeft != 0 ? "OPEN ALL SARCOPHAGUS FIRST" : kPressSwitch;
+  case cellSarcophagusSwitch: return S.SarcophagiLeft != 0 ? "OPEN ALL SARCOPHAGI FIRST" : kPressSwitch;
   case cellDoor: return kEnterDoor;
   case cellSilverDoor: return p.HasSilverKey ? kEnterDoor : "YOU NEED THE SILVER KEY";
   case cellGoldenDoor: return p.HasGoldenKey ? kEnterDoor : "YOU NEED THE GOLDEN KEY";

@@ -22,6 +22,6 @@ void TKeshForm::QuitScreen() {
   const TColor yellow = OmegaColor(255, 255, 55, 255);
   KeshBMPfont.TextOutEx(120, 50, bmAlphaAdd, "REALLY QUIT???", yellow, 2, 2);
   KeshBMPfont.TextOutEx(80, 100, bmAlphaAdd, "PRESS ESC TO QUIT", yellow, 2, 2);
-  KeshBMPfont.TextOutEx(30, 150, bmAlphaAdd, "ANY OTHER KEY CONTINUE", yellow, 2, 2);
+  KeshBMPfont.TextOutEx(30, 150, bmAlphaAdd, "ANY OTHER KEY TO CONTINUE", yellow, 2, 2);
   KeshScreen.EndScene();
 }

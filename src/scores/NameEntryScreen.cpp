@@ -72,7 +72,7 @@ void TKeshForm::NameEntryScreen() {
   KeshBMPfont.TextOutEx(350, 15, bmAlphaAdd, "SCORE:", kYellow, 2, 2);
   KeshBMPfont.TextOutEx(144, 120, bmAlphaAdd, "PLEASE ENTER YOUR NAME", kYellow, 2, 2);
   KeshBMPfont.TextOutEx(160, 300, bmAlphaAdd, "ADDITIONAL STATEMENT", kYellow, 2, 2);
-  KeshBMPfont.TextOutEx(170, 430, bmAlphaAdd, "YOUR HOMEPAGE-URL, EMAIL-ADRESS OR", kYellow, 1, 1);
+  KeshBMPfont.TextOutEx(170, 430, bmAlphaAdd, "YOUR HOMEPAGE-URL, EMAIL-ADDRESS OR", kYellow, 1, 1);
   KeshBMPfont.TextOutEx(170, 442, bmAlphaAdd, "SOMETHING YOU WANT TO TELL THE WORLD", kYellow, 1, 1);
   DrawFinalScore();
 

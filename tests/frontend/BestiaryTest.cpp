@@ -53,7 +53,7 @@ const TEntryCase kPage0[] = {
     {63, 450, 100, true, 458, 96, 110, "SMALL SCORPION", "ENERGY: 2", "SCORE: 100"},
     {23, 450, 200, true, 458, 196, 210, "MADBAT", "ENERGY: 1", "SCORE: 50"},
     {28, 450, 300, true, 458, 296, 310, "LARGE SPIDER", "INVIOLABLE", "SCORE: 100"},
-    {29, 450, 400, true, 458, 396, 410, "MUMMY", "ENEGY: 1", "SCORE: 50"},
+    {29, 450, 400, true, 458, 396, 410, "MUMMY", "ENERGY: 1", "SCORE: 50"},
 };
 const TEntryCase kPage1[] = {
     {32, 50, 4, true, 58, 0, 10, "SCAPHOGNATHUS", "ENERGY: 3", "SCORE: 250"},

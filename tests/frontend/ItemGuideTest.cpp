@@ -54,7 +54,7 @@ const TItemCase kItems[] = {
     {0, 5, 0, 450, 390, 440, "ORANGE DRINK", "INVIOLABLE 10 SEC"},
     {1, 5, 1, 50, -6, 40, "RED DRINK", "SUPERBONUS 10 SEC"},
     {1, 5, 2, 50, 90, 140, "YELLOW DRINK", "DESTRUCTIVE 10 SEC"},
-    {1, 5, 3, 50, 190, 240, "GREEN DRINK", "FREEZ EM 10 SEC"},
+    {1, 5, 3, 50, 190, 240, "GREEN DRINK", "FREEZE EM 10 SEC"},
     {1, 5, 4, 50, 290, 340, "MONEYSACK", "SCORE: 250"},
     {1, 5, 5, 50, 390, 440, "MONEYSACK", "SCORE: 250"},
     {1, 5, 6, 450, -6, 40, "MAP", "MAP 10 SEC"},
@@ -157,7 +157,7 @@ TEST(ItemGuide, TheMapPageExplainsTheOverviewMap) {
     if (d.kind == TDrawCall::Kind::Text && d.x == 30) lineYs.push_back(d.y);
   EXPECT_EQ(lineYs, (std::vector<float>{380, 395, 410, 425, 440, 455}));
   EXPECT_TRUE(r.DrewText("THIS IS THE OVERVIEW MAP. IN STAGE ONE AND TWO YOU START AT", 30, 380));
-  EXPECT_TRUE(r.DrewText("ALL SACROPHAGUS THERE AND FIND THE EXIT ON THE RIGHT SIDE.", 30, 425));
+  EXPECT_TRUE(r.DrewText("ALL SARCOPHAGI THERE AND FIND THE EXIT ON THE RIGHT SIDE.", 30, 425));
   EXPECT_TRUE(r.DrewText("AT THE BOTTOM, AFTER THE 5TH STAGE THE WORLD IS COMPLETE.", 30, 455));
   const auto map = kesh_test::DrawsOf(r.LastFrame(), "Imagelistkarten", 0);
   ASSERT_EQ(map.size(), 1u);
@@ -212,7 +212,7 @@ TEST(ItemGuide, TheControlsPageTellsHowToPlay) {
   EXPECT_TRUE(r.DrewText("THIS IS WHERE YOU BEGIN. AFTER YOU STARTED", 100, 50));
   EXPECT_TRUE(r.DrewText("DOORS YOU HAVE TO MOVE UP, THEN YOUR DOC", 100, 180));
   EXPECT_TRUE(r.DrewText("USE FIRE1 TO SHOOT BULLETS WITH THE", 100, 450));
-  EXPECT_TRUE(r.DrewText("WITH THE BAZZOKA.", 100, 480));
+  EXPECT_TRUE(r.DrewText("WITH THE BAZOOKA.", 100, 480));
 
   // The start door and the exit door, each a doorway with its gate leaf and then its frame.
   struct TWallDraw {

@@ -229,7 +229,7 @@ TEST(Sarcophagus, TheLastOneShakesTheScreenAndMakesTheLockedSwitchWork) {
   EXPECT_EQ(h.S.QuakeTimer, 0);
   EXPECT_TRUE(h.Played(33));
   EXPECT_EQ(grid.At(12, 9), 1051);
-  EXPECT_STREQ(h.form->PromptFor(1051), "OPEN ALL SARCOPHAGUS FIRST");
+  EXPECT_STREQ(h.form->PromptFor(1051), "OPEN ALL SARCOPHAGI FIRST");
 
   h.Hold(inRight);
   while (p.CellX() < 10) h.Tick();

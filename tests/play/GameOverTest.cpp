@@ -97,7 +97,7 @@ TEST(GameOver, QuittingThroughTheQuestionReachesTheSameScreen) {
   h.Tick();
   EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u);
   EXPECT_EQ(h.Texts("PRESS ESC TO QUIT").size(), 1u);
-  EXPECT_EQ(h.Texts("ANY OTHER KEY CONTINUE").size(), 1u);
+  EXPECT_EQ(h.Texts("ANY OTHER KEY TO CONTINUE").size(), 1u);
   h.ClearSounds();
   h.Press(inQuit);
   EXPECT_EQ(h.S.GameState, 5);

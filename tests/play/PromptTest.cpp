@@ -38,7 +38,7 @@ TEST(Prompt, EachCellTellsWhatUpWillDoInFifteenFramesOfTwentyFive) {
   };
   const TCase cases[] = {
       {1050, 0, false, false, "PRESS UP TO PRESS THE SWITCH"},
-      {1051, 1, false, false, "OPEN ALL SARCOPHAGUS FIRST"},
+      {1051, 1, false, false, "OPEN ALL SARCOPHAGI FIRST"},
       {1051, 0, false, false, "PRESS UP TO PRESS THE SWITCH"},
       {90, 0, false, false, "PRESS UP TO ENTER THE DOOR"},
       {92, 0, true, false, "PRESS UP TO ENTER THE DOOR"},
