@@ -64,6 +64,9 @@ void TOmegaBitmapFont::TextOutEx(float x, float y, int blendMode, const std::str
     // The glyph's centre, turned with the whole line about its start.
     const float ox = static_cast<float>(i) * advance + cellW / 2, oy = cellH / 2;
     const float cx = x + ox * c - oy * s, cy = y + ox * s + oy * c;
+    if (DarkUnderlay && mode != bmNormal)
+      glyphs.DrawEx(cx - cellW / 2, cy - cellH / 2, static_cast<int>(glyph), bmNormal, false, color & 0xFF000000u,
+                    scaleX, scaleY, angle + CharRotation);
     glyphs.DrawEx(cx - cellW / 2, cy - cellH / 2, static_cast<int>(glyph), mode, false, color, scaleX, scaleY,
                   angle + CharRotation);
   }

@@ -15,6 +15,10 @@ public:
   float Rotation = 0;
   float CharRotation = 0;
   float Spacing = 0;
+  // Text drawn in an adding blend first lays each glyph's silhouette in black with normal blending, at the
+  // text's alpha: added light alone cannot show a dark rim painted into the glyphs, and light text added onto
+  // bright ground washes out.
+  bool DarkUnderlay = false;
 
   // Lower case draws as upper case; a character the font lacks advances one blank cell.
   void TextOut(float x, float y, const std::string& text);

@@ -121,6 +121,7 @@ void TKeshForm::FormShow() {
   KeshBMPfont.Bind(&ImageListFont, 0, kLetterGlyphs, "KeshBMPfont");
   KeshStageFont.Bind(&ImageListFont, 2, kStageGlyphs, "KeshStageFont");
   ScoreFont.Bind(&ImageListFont, 1, kScoreGlyphs, "ScoreFont");
+  for (TOmegaBitmapFont* font : {&KeshBMPfont, &KeshStageFont, &ScoreFont}) font->DarkUnderlay = true;
 
   InitializeSound(); // a missing sound file ends start-up like a missing image list
   try {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <utility>
 
 #include "EngineTestUtil.h"
 #include "engine/OmegaBitmapFont.h"
@@ -143,4 +144,35 @@ TEST(Capture, ViewportClipsAndOutlivesTheScene) {
   hs.backend->CaptureNextFrame();
   DrawBar(hs, list);
   EXPECT_EQ(PixelAt(*hs.backend, 350, 300), kRed);
+}
+
+// With the dark underlay, an added glyph covers the ground as a normally blended one would: over white, a
+// half-transparent grey glyph shows grey, not white. Without it the added glyph vanishes into the white.
+TEST(BitmapFont, DarkUnderlayMakesAddedTextCoverTheGround) {
+  THeadlessScreen hs;
+  TOmegaImageList list(&hs.screen, "fontlist");
+  list.Add(SolidPatterns("ground", 40, 40, {clWhite}));
+  list.Add(SolidPatterns("glyphs", 10, 12, {OmegaColor(100, 100, 100)}));
+  list.UploadAll();
+  TOmegaBitmapFont font(&list, 1, "A", "TestFont");
+  auto drawn = [&](bool underlay) {
+    font.DarkUnderlay = underlay;
+    hs.backend->CaptureNextFrame();
+    hs.screen.BeginScene();
+    hs.screen.Clear(clBlack);
+    list[0].Draw(0, 0, 0);
+    font.TextOutEx(10, 10, bmAlphaAdd, "AA", OmegaColor(255, 255, 255, 128), 1, 1);
+    hs.screen.EndScene();
+    return std::pair{PixelAt(*hs.backend, 15, 15), hs.screen.LastFrame().calls.size()};
+  };
+  const auto [plainPixel, plainCalls] = drawn(false);
+  const auto [underlaidPixel, underlaidCalls] = drawn(true);
+  EXPECT_EQ(plainPixel, clWhite);
+  EXPECT_NEAR(ColorRed(underlaidPixel), 255 * 127 / 255 + 100 * 128 / 255, 2); // white * (1 - a) + glyph * a
+  EXPECT_EQ(underlaidCalls, plainCalls + 2); // one silhouette under each glyph
+  font.DarkUnderlay = true;
+  hs.screen.BeginScene();
+  font.TextOutEx(0, 0, bmNormal, "A", clWhite, 1, 1);
+  EXPECT_EQ(hs.screen.CurrentFrame().calls.size(), 2u); // normal blending needs no underlay
+  hs.screen.EndScene();
 }
