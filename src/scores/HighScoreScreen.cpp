@@ -4,6 +4,10 @@
 #include "core/KeshForm.h"
 #include "play/PlayInput.h"
 
+namespace {
+constexpr int kScoreBackdrop = 10; // of Imagelistkarten
+} // namespace
+
 std::string UpperCased(std::string text) {
   for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   return text;
@@ -18,7 +22,8 @@ void TKeshForm::CreateScoreRow(int place, const HighScoreEntry& entry, int line)
 }
 
 void TKeshForm::DrawScoreListHead(int titleImage) {
-  Imagelistkarten.Item(1).Draw(0, 0, 0, bmKeep, true, clWhite);
+  // A calm ground of the world's land and sea: the map with its place names fought with the rows.
+  Imagelistkarten.Item(kScoreBackdrop).Draw(0, 0, 0, bmKeep, true, clWhite);
   Imagelistmenu.Item(titleImage).DrawEx(240, 0, 0, bmAdd, false, clWhite, 1, 1, 0);
   const TColor head = OmegaColor(255, 255, 255, 205);
   KeshBMPfont.TextOutEx(40, 100, bmAlphaAdd, "NAME", head, 2, 2);

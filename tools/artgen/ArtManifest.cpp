@@ -119,6 +119,8 @@ const TArtImage kImages[] = {
     {"Imagelistkarten", 7, "world map marker: temple of fire", 60, 60, 1, PaintMapMarker5},
     {"Imagelistkarten", 8, "world map marker: jurassic jungle", 60, 60, 1, PaintMapMarker6},
     {"Imagelistkarten", 9, "world map marker: turquoise citadel", 60, 60, 1, PaintMapMarker7},
+    {"Imagelistkarten", 10, "score tables' backdrop: the world's land and sea under a dark veil", 800, 600, 1,
+     PaintScoreBackdrop},
 
     // ---- ImagelistDemo ----
     {"ImagelistDemo", 0, "professor talking", 80, 80, 8, PaintProfessorTalking},

@@ -91,6 +91,7 @@ ART_PAINTER(PaintPanelMetal);
 // ---- Imagelistkarten (paint_maps.cpp) ----
 ART_PAINTER(PaintOverviewMap);
 ART_PAINTER(PaintWorldMap);
+ART_PAINTER(PaintScoreBackdrop);
 ART_PAINTER(PaintMapMarker0);
 ART_PAINTER(PaintMapMarker1);
 ART_PAINTER(PaintMapMarker2);

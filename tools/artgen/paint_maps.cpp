@@ -181,8 +181,10 @@ void Pictogram(cairo_t* cr, int env, double x, double y) {
 
 } // namespace
 
-ART_PAINTER(PaintWorldMap) {
-  // Dark sea and land, so the map also works when screens add it over their picture.
+namespace {
+
+// Dark sea and land, so the map also works when screens add it over their picture.
+void LandAndSea(cairo_t* cr, int width, int height) {
   cairo_rectangle(cr, 0, 0, width, height);
   FillVertical(cr, 0, height, {{0, Rgb(0x081A29)}, {1, Rgb(0x050F1C)}});
   // The land: a noise field kept high around the eight places.
@@ -229,6 +231,44 @@ ART_PAINTER(PaintWorldMap) {
   cairo_set_source_surface(cr, land, 0, 0);
   cairo_paint(cr);
   cairo_surface_destroy(land);
+}
+
+// A small compass rose in the south-east corner of the sea, clear of the buttons the table screens
+// put along the bottom edge (the rightmost ends at x 700), and the map's gilt frame.
+void CompassAndFrame(cairo_t* cr, int width, int height, const TTextStyle& label) {
+  for (int i = 0; i < 4; ++i) {
+    cairo_save(cr);
+    cairo_translate(cr, 752, 552);
+    cairo_rotate(cr, i * M_PI / 2);
+    const double n[] = {0, -28, 5, -5, 0, 0, -5, -5};
+    PathPolygon(cr, n, 4);
+    FillLit(cr, i == 0 ? Rgb(0xC04030) : Rgb(0xA89870), -28, 0, 1.0);
+    cairo_restore(cr);
+  }
+  TTextStyle north = label;
+  north.size = 11;
+  DrawTextCentered(cr, "N", 752, 514, north);
+  cairo_rectangle(cr, 1, 1, width - 2, height - 2);
+  SetColor(cr, Rgb(0xC8963C));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+}
+
+TTextStyle PlaceLabel() {
+  TTextStyle label;
+  label.face = TFace::Condensed;
+  label.size = 12;
+  label.top = Rgb(0xCDBD98);
+  label.bottom = Rgb(0xA8977A);
+  label.outline = Rgb(0x101010);
+  label.outlineWidth = 1.0;
+  return label;
+}
+
+} // namespace
+
+ART_PAINTER(PaintWorldMap) {
+  LandAndSea(cr, width, height);
   // Hills and trees drawn where the land is high or green enough.
   TArtRng rng(1403);
   for (int i = 0; i < 260; ++i) {
@@ -263,15 +303,7 @@ ART_PAINTER(PaintWorldMap) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   cairo_set_dash(cr, nullptr, 0, 0);
-  // The place names are quiet ink: the score tables write their rows over this map, and their text
-  // has to stand out from the names.
-  TTextStyle label;
-  label.face = TFace::Condensed;
-  label.size = 12;
-  label.top = Rgb(0xCDBD98);
-  label.bottom = Rgb(0xA8977A);
-  label.outline = Rgb(0x101010);
-  label.outlineWidth = 1.0;
+  const TTextStyle label = PlaceLabel();
   for (int e = 0; e < 8; ++e) {
     const double x = kMarkerAt[e][0] + kMarkerSize / 2, y = kMarkerAt[e][1] + kMarkerSize / 2;
     cairo_save(cr);
@@ -284,24 +316,24 @@ ART_PAINTER(PaintWorldMap) {
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, 0.8);
   }
-  // A small compass rose in the south-east corner of the sea, clear of the buttons the table screens
-  // put along the bottom edge (the rightmost ends at x 700).
-  for (int i = 0; i < 4; ++i) {
-    cairo_save(cr);
-    cairo_translate(cr, 752, 552);
-    cairo_rotate(cr, i * M_PI / 2);
-    const double n[] = {0, -28, 5, -5, 0, 0, -5, -5};
-    PathPolygon(cr, n, 4);
-    FillLit(cr, i == 0 ? Rgb(0xC04030) : Rgb(0xA89870), -28, 0, 1.0);
-    cairo_restore(cr);
-  }
-  TTextStyle north = label;
-  north.size = 11;
-  DrawTextCentered(cr, "N", 752, 514, north);
-  cairo_rectangle(cr, 1, 1, width - 2, height - 2);
-  SetColor(cr, Rgb(0xC8963C));
-  cairo_set_line_width(cr, 2);
+  CompassAndFrame(cr, width, height, label);
+}
+
+// The score tables' ground: the same land and sea without places, roads or hills, under a dark veil where
+// the rows are written, so that nothing competes with the names, scores and statements.
+ART_PAINTER(PaintScoreBackdrop) {
+  LandAndSea(cr, width, height);
+  cairo_rectangle(cr, -4, 90, width + 8, 392); // no side edges: the row numbers start at the left border
+  cairo_pattern_t* veil = cairo_pattern_create_linear(0, 90, 0, 482);
+  cairo_pattern_add_color_stop_rgba(veil, 0, 0.02, 0.03, 0.05, 0.72);
+  cairo_pattern_add_color_stop_rgba(veil, 1, 0.01, 0.02, 0.04, 0.8);
+  cairo_set_source(cr, veil);
+  cairo_fill_preserve(cr);
+  cairo_pattern_destroy(veil);
+  SetColor(cr, Rgb(0x8A6A30), 0.7);
+  cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  CompassAndFrame(cr, width, height, PlaceLabel());
 }
 
 namespace {
