@@ -4,7 +4,6 @@
 
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -28,13 +27,7 @@ bool ClampIntended(const TDrawCall& call) {
 
 class ScreenDraws : public ::testing::Test {
 protected:
-  void SetUp() override {
-    form = kesh_test::MakeHeadlessForm();
-    form->DataFolder = std::string(KESH_DATA_DIR) + "/";
-    form->HomeFolder = home.Path();
-    std::ostringstream err;
-    ASSERT_TRUE(form->StartForm(err)) << err.str();
-  }
+  void SetUp() override { form = kesh_test::StartBuiltForm(home); }
 
   // Notes every image draw of the last frame that the manifest cannot serve.
   void ScanLastFrame() {

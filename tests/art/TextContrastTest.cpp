@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -88,13 +87,7 @@ std::vector<TTextContrast> MeasureTexts(TKeshForm& form) {
 
 class TextContrast : public ::testing::Test {
 protected:
-  void SetUp() override {
-    form = kesh_test::MakeHeadlessForm();
-    form->DataFolder = std::string(KESH_DATA_DIR) + "/";
-    form->HomeFolder = home.Path();
-    std::ostringstream err;
-    ASSERT_TRUE(form->StartForm(err)) << err.str();
-  }
+  void SetUp() override { form = kesh_test::StartBuiltForm(home); }
 
   // Runs the screen for some frames and measures the last; KESH_TEXT_PNG=<folder> keeps the frames to look at.
   void Check(const std::string& name, int frames) {

@@ -70,14 +70,22 @@ void WriteFixtureData(const std::string& dataFolder) {
   WriteFixtureAudio(dataFolder);
 }
 
-std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home) {
-  WriteFixtureData(data.Path());
+std::unique_ptr<TKeshForm> StartFormOn(const std::string& dataFolder, const TTempFolder& home) {
   auto form = MakeHeadlessForm();
-  form->DataFolder = data.Path();
+  form->DataFolder = dataFolder;
   form->HomeFolder = home.Path();
   std::ostringstream err;
   EXPECT_TRUE(form->StartForm(err)) << err.str();
   return form;
+}
+
+std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home) {
+  WriteFixtureData(data.Path());
+  return StartFormOn(data.Path(), home);
+}
+
+std::unique_ptr<TKeshForm> StartBuiltForm(const TTempFolder& home) {
+  return StartFormOn(std::string(KESH_DATA_DIR) + "/", home);
 }
 
 } // namespace kesh_test

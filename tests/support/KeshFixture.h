@@ -38,4 +38,7 @@ void WriteFixtureData(const std::string& dataFolder);
 // as its ProgramFolder; fails the current test when start-up fails.
 std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTempFolder& home);
 
+// A form started on the build's own generated content (art, sounds, stages), with `home` as its ProgramFolder.
+std::unique_ptr<TKeshForm> StartBuiltForm(const TTempFolder& home);
+
 } // namespace kesh_test
