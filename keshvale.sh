@@ -15,6 +15,7 @@ PACKAGES=(
   libmp3lame-dev espeak-ng libespeak-ng-dev mpg123 sox
   libgtest-dev libbenchmark-dev
   libcpp-httplib-dev libsqlite3-dev libssl-dev
+  libpq-dev postgresql nginx openssl systemd chromium
   xvfb xauth
 )
 # The Windows release: the cross compiler, Debian's sources of the libraries, Wine for its tests.
