@@ -8,6 +8,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "support/ScoreServerTool.h"
 
 namespace kesh_test {
@@ -46,15 +51,21 @@ std::vector<std::string> TLocalPostgres::AsOwner(std::vector<std::string> argv) 
 }
 
 TLocalPostgres::TLocalPostgres() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "kesh-postgres-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    problem_ = "cannot make a temporary folder";
+    return;
+  }
+  folder_ = pattern + "/";
   bin_ = PostgresBin();
   if (bin_.empty()) {
     problem_ = "no PostgreSQL server programs under /usr/lib/postgresql (package postgresql)";
     return;
   }
-  data_ = folder_.Path() + "data";
+  data_ = folder_ + "data";
   if (geteuid() == 0) {
     const passwd* nobody = getpwnam("nobody");
-    if (!nobody || chown(folder_.Path().c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
+    if (!nobody || chown(folder_.c_str(), nobody->pw_uid, nobody->pw_gid) != 0) {
       problem_ = "cannot hand the cluster folder to nobody";
       return;
     }
@@ -68,19 +79,25 @@ TLocalPostgres::TLocalPostgres() {
   // Another program may take the free port between the probe and the start: try a few.
   for (int attempt = 0; attempt < 3 && port_ == 0; ++attempt) {
     const int port = FreeLoopbackPort();
-    const std::string options = "-p " + std::to_string(port) + " -c listen_addresses=127.0.0.1 -k " + folder_.Path() +
+    const std::string options = "-p " + std::to_string(port) + " -c listen_addresses=127.0.0.1 -k " + folder_ +
                                 " -c fsync=off -c max_connections=200";
-    if (RunProgram(AsOwner({bin_ + "pg_ctl", "-D", data_, "-l", folder_.Path() + "log", "-o", options, "-w", "-t", "30",
+    if (RunProgram(AsOwner({bin_ + "pg_ctl", "-D", data_, "-l", folder_ + "log", "-o", options, "-w", "-t", "30",
                             "start"}),
                    &out, &err) == 0)
       port_ = port;
-    else
-      problem_ = "pg_ctl start failed: " + err + folder_.ReadFile("log");
+    else {
+      std::ifstream log(folder_ + "log");
+      std::stringstream text;
+      text << log.rdbuf();
+      problem_ = "pg_ctl start failed: " + err + text.str();
+    }
   }
 }
 
 TLocalPostgres::~TLocalPostgres() {
-  if (!data_.empty() && port_ > 0) RunProgram(AsOwner({bin_ + "pg_ctl", "-D", data_, "-m", "fast", "-w", "stop"}));
+  if (port_ > 0) RunProgram(AsOwner({bin_ + "pg_ctl", "-D", data_, "-m", "fast", "-w", "stop"}));
+  std::error_code ec;
+  if (!folder_.empty()) std::filesystem::remove_all(folder_, ec);
 }
 
 std::string TLocalPostgres::Url() const {

@@ -1,11 +1,10 @@
 // A PostgreSQL cluster of the test's own: made with initdb in a temporary folder, started with
 // pg_ctl on a free port of 127.0.0.1, stopped and removed at the end. As root the cluster belongs
-// to "nobody", since PostgreSQL refuses to run as root.
+// to "nobody", since PostgreSQL refuses to run as root. The load benchmark uses it too, so it
+// needs nothing of the test framework.
 #pragma once
-#include <memory>
 #include <string>
-
-#include "support/KeshFixture.h"
+#include <vector>
 
 namespace kesh_test {
 
@@ -22,8 +21,7 @@ public:
   const std::string& Problem() const { return problem_; }
 
 private:
-  TTempFolder folder_;
-  std::string bin_, data_;
+  std::string folder_, bin_, data_;
   int port_ = 0;
   std::string problem_;
   std::vector<std::string> AsOwner(std::vector<std::string> argv) const;
