@@ -34,7 +34,7 @@ button{background:#e8b040;color:#120c08;border:0;padding:.4em .9em;font:inherit;
 table{width:100%;border-collapse:collapse;background:#1e150e}
 th{color:#e8b040;text-align:left;border-bottom:2px solid #e8b040;padding:.4em}
 td{padding:.35em .4em;border-bottom:1px solid #3a2a1c;overflow-wrap:anywhere}
-td.place,td.score{text-align:right;font-variant-numeric:tabular-nums}
+td.place,td.score,th:nth-child(1),th:nth-child(3){text-align:right;font-variant-numeric:tabular-nums}
 tr:nth-child(even) td{background:#261b12}
 nav{display:flex;justify-content:space-between;margin-top:1em}
 a{color:#60c0ff}
