@@ -86,7 +86,7 @@ TEST_P(ScoreServerBackends, BestScorePerNameLatestFirstAmongEqualsAndAnOrderedLi
 }
 
 TEST_P(ScoreServerBackends, TwoInstancesShareTheList) {
-  const auto a = Server(), b = Server();
+  const auto a = Server({"--list-cache", "0"}), b = Server({"--list-cache", "0"});
   std::atomic<int> entered{0};
   std::vector<std::thread> players;
   // Every name twice, on both servers at once: each name ends with its better score, nothing fails.

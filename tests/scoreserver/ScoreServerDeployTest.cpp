@@ -144,8 +144,9 @@ TEST(ScoreServerDeploy, TheRunnerUploadsThroughNginxToTwoInstancesOnOnePostgres)
   ASSERT_TRUE(postgres.Running()) << postgres.Problem();
   TTempFolder folder;
   const auto instance = [&](const char* log) {
+    // Without the list cache, so that an upload through one instance shows at once on the other.
     return std::vector<std::string>{"--db", postgres.Url(), "--trusted-proxy", "127.0.0.1", "--multiplier", "7919",
-                                    "--access-log", folder.Path() + log};
+                                    "--access-log", folder.Path() + log, "--list-cache", "0"};
   };
   TScoreServerTool a(instance("a.log")), b(instance("b.log"));
   ASSERT_GT(a.Port(), 0) << a.Errors();

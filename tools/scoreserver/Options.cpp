@@ -59,6 +59,7 @@ const std::vector<TKey>& Keys() {
       {"upload-burst", "uploads at once per address (10)", Into<double>(1, 1e9, [](TOptions& o) -> double& { return o.UploadBurst; })},
       {"list-rate", "list and page requests per second per address, 0 no limit (2)", Into<double>(0, 1e9, [](TOptions& o) -> double& { return o.ListRate; })},
       {"list-burst", "list and page requests at once per address (60)", Into<double>(1, 1e9, [](TOptions& o) -> double& { return o.ListBurst; })},
+      {"list-cache", "seconds the game's list is kept in memory; other instances' uploads show after it, 0 never (1)", Into<double>(0, 3600, [](TOptions& o) -> double& { return o.ListCacheSeconds; })},
       {"trusted-proxy", "address of a proxy whose X-Forwarded-For is believed", Text([](TOptions& o) -> std::string& { return o.TrustedProxy; })},
       {"access-log", "file for one line per request, - for standard output", Text([](TOptions& o) -> std::string& { return o.AccessLog; })},
       {"error-log", "file for errors (standard error)", Text([](TOptions& o) -> std::string& { return o.ErrorLog; })},

@@ -17,6 +17,7 @@ struct TOptions {
   THttpLimits Limits;
   double UploadRate = 0.1, UploadBurst = 10; // uploads per second per address, and at once
   double ListRate = 2, ListBurst = 60;       // list and page requests likewise
+  double ListCacheSeconds = 1;               // how long the game's list page is served from memory
   std::string TrustedProxy;                  // its X-Forwarded-For names the client
   std::string AccessLog, ErrorLog;           // files; empty: none and standard error, "-": standard output
 };

@@ -57,6 +57,44 @@ private:
   std::mutex mutex_;
 };
 
+// The game's list page, kept for a moment: most requests are for it and it changes only with an
+// upload. This instance's own uploads drop it at once; those of other instances show when it expires.
+class TListCache {
+public:
+  explicit TListCache(double seconds) : life_(std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds))) {}
+  template <class F> std::string Get(F&& make) {
+    std::uint64_t generation = 0;
+    {
+      std::lock_guard lock(mutex_);
+      if (valid_ && std::chrono::steady_clock::now() < made_ + life_) return page_;
+      generation = generation_;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    std::string page = make();
+    std::lock_guard lock(mutex_);
+    // Not kept when an upload came in while it was being made.
+    if (life_.count() > 0 && generation == generation_) {
+      page_ = page;
+      made_ = started;
+      valid_ = true;
+    }
+    return page;
+  }
+  void Drop() {
+    std::lock_guard lock(mutex_);
+    valid_ = false;
+    ++generation_;
+  }
+
+private:
+  std::chrono::steady_clock::duration life_;
+  std::mutex mutex_;
+  std::string page_;
+  std::chrono::steady_clock::time_point made_;
+  bool valid_ = false;
+  std::uint64_t generation_ = 0;
+};
+
 constexpr const char* kUploadRoute = "/highscores/highscore_upload.php";
 constexpr const char* kListRoute = "/highscores/highscore.php";
 
@@ -103,6 +141,7 @@ int Serve(const TOptions& o) {
   TLog access(o.AccessLog, nullptr), errors(o.ErrorLog, stderr);
   TRateLimit uploads(o.UploadRate, o.UploadBurst), lists(o.ListRate, o.ListBurst);
   std::vector<std::shared_ptr<TStore>> stores;
+  TListCache listCache(o.ListCacheSeconds);
   const auto handler = [&](const THttpRequest& r, int worker) -> THttpResponse {
     const std::string client = ClientOf(r, o);
     THttpResponse res;
@@ -111,11 +150,15 @@ int Serve(const TOptions& o) {
       if (r.Path == kUploadRoute) {
         if (!uploads.Take(client)) res = PlainResponse(429, "TOO MANY UPLOADS, TRY AGAIN LATER");
         else if (store.Banned(client)) res = PlainResponse(403, "ENTRY REFUSED");
-        else if (const auto entry = DecodeUpload(r.Param("sequence"), o.Rules)) res.Body = AnswerText(store.Upload(*entry));
-        else res.Body = "ENTRY REFUSED";
+        else if (const auto entry = DecodeUpload(r.Param("sequence"), o.Rules)) {
+          res.Body = AnswerText(store.Upload(*entry));
+          listCache.Drop();
+        } else {
+          res.Body = "ENTRY REFUSED";
+        }
       } else if (r.Path == kListRoute || r.Path == "/") {
         if (!lists.Take(client)) res = PlainResponse(429, "TOO MANY REQUESTS, TRY AGAIN LATER");
-        else if (r.Path == kListRoute) res.Body = ListPage(store.Rows(0, kListRows, ""));
+        else if (r.Path == kListRoute) res.Body = listCache.Get([&] { return ListPage(store.Rows(0, kListRows, "")); });
         else res.Body = WebPage(store, r.Param("page"), r.Param("name"));
       } else {
         res = PlainResponse(404, "not found");
