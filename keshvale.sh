@@ -17,6 +17,7 @@ PACKAGES=(
   libcpp-httplib-dev libsqlite3-dev libssl-dev
   libpq-dev postgresql nginx openssl systemd chromium
   xvfb xauth
+  openbox xdotool imagemagick x11-apps x11-utils python3
 )
 # The Windows release: the cross compiler, Debian's sources of the libraries, Wine for its tests.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 dpkg-dev zip wine wine64)

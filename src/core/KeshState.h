@@ -64,6 +64,7 @@ struct TKeshState {
   bool VSyncSetting = false;
   bool ZBufferSetting = true;
   std::int32_t RenderModeSetting = 0;    // 0 hardware, 1 software, 2 reference; others hardware
+  std::int32_t ScalingSetting = 0;       // "Scaling": 1 whole multiples of 800 x 600 only (sharp); others smooth
   // The online list's high-score server (section "ONLINE"); the multiplier must match the server's.
   std::string ScoreServerHost = "127.0.0.1";
   std::int32_t ScoreServerPort = 8080;

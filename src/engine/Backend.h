@@ -16,6 +16,7 @@ struct TScreenSettings {
   int bpp = 32;
   bool vsync = false;
   int renderMode = 0;     // 0 GPU, 1 software, 2 reference (software here)
+  bool wholeMultiples = false; // scale the frame only by whole multiples (sharp pixels), else as large as fits
   std::string caption = "Keshvale";
 };
 

@@ -15,6 +15,7 @@ bool TOmegaScreen::Initialize() {
   settings.bpp = Bpp;
   settings.vsync = VSync;
   settings.renderMode = RenderMode;
+  settings.wholeMultiples = WholeMultiples;
   initialized_ = backend_->Initialize(settings);
   return initialized_;
 }

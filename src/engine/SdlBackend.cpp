@@ -2,10 +2,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "engine/Backend.h"
+#include "engine/Letterbox.h"
 #include "engine/OmegaInput.h"
 #include "engine/SdlCanvas.h"
 
@@ -13,6 +15,32 @@ namespace {
 constexpr int kAxisRange = 1000;
 
 int ScaleAxis(Sint16 raw) { return std::clamp(raw * kAxisRange / 32767, -kAxisRange, kAxisRange); }
+
+// The game polls what is held once a frame, so a tap pressed and released between two frames (a quick
+// click, a key sent by another program) would never be seen: such a press stays held for one frame.
+class TTapLatch {
+public:
+  bool Held() const { return held_; }
+  void Press(long frame) {
+    held_ = true;
+    pressedIn_ = frame;
+    releaseAfter_ = -1;
+  }
+  void Release(long frame) {
+    if (pressedIn_ == frame) releaseAfter_ = frame;
+    else held_ = false;
+  }
+  void Settle(long frame) {
+    if (releaseAfter_ >= 0 && frame > releaseAfter_) {
+      held_ = false;
+      releaseAfter_ = -1;
+    }
+  }
+
+private:
+  bool held_ = false;
+  long pressedIn_ = -1, releaseAfter_ = -1;
+};
 
 class TSdlBackend : public TBackend {
 public:
@@ -73,13 +101,20 @@ public:
 
   void EndFrame(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation) override {
     if (!renderer_) return;
-    canvas_.Compose(red, green, blue, rotation, Letterbox());
+    // The frame's own target must be unbound first: while it is bound, SDL reports its size as the output's.
+    canvas_.BindWindow();
+    MeasureOutput();
+    canvas_.Compose(red, green, blue, rotation, SDL_Rect{box_.x, box_.y, box_.w, box_.h});
     SDL_RenderPresent(renderer_);
+    ++framesShown_;
   }
 
   void PumpEvents() override {
+    for (TTapLatch& key : keyLatches_) key.Settle(framesShown_);
+    leftButton_.Settle(framesShown_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = keyLatches_[i].Held();
     ReadController();
   }
 
@@ -89,16 +124,15 @@ public:
 
   TMouseReading Mouse() const override {
     int wx = 0, wy = 0;
-    const Uint32 buttons = SDL_GetMouseState(&wx, &wy);
+    SDL_GetMouseState(&wx, &wy);
+    // The pointer's pixel, at its centre, in output pixels, then in the frame.
+    const TPointF scale = OutputPerWindowPoint();
+    const TPointF p = FrameFromOutput(box_, settings_.width, settings_.height, (static_cast<float>(wx) + 0.5f) * scale.x,
+                                      (static_cast<float>(wy) + 0.5f) * scale.y);
     TMouseReading m;
-    const SDL_Rect box = Letterbox();
-    float ox = 0, oy = 0;
-    WindowToOutput(wx, wy, ox, oy);
-    if (box.w > 0 && box.h > 0) {
-      m.x = static_cast<int>((ox - box.x) * settings_.width / box.w);
-      m.y = static_cast<int>((oy - box.y) * settings_.height / box.h);
-    }
-    m.left = (buttons & SDL_BUTTON_LMASK) != 0;
+    m.x = static_cast<int>(std::floor(p.x));
+    m.y = static_cast<int>(std::floor(p.y));
+    m.left = leftButton_.Held();
     return m;
   }
 
@@ -116,13 +150,9 @@ public:
   bool TakeRestored() override { return std::exchange(restored_, false); }
 
   void SetMousePosition(int x, int y) override {
-    const SDL_Rect box = Letterbox();
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow == 0 || oh == 0) return;
-    const float ox = box.x + static_cast<float>(x) * box.w / settings_.width;
-    const float oy = box.y + static_cast<float>(y) * box.h / settings_.height;
-    SDL_WarpMouseInWindow(window_, static_cast<int>(ox * ww / ow), static_cast<int>(oy * wh / oh));
+    const TPointF scale = OutputPerWindowPoint();
+    const TPointF o = OutputFromFrame(box_, settings_.width, settings_.height, x, y);
+    SDL_WarpMouseInWindow(window_, static_cast<int>(o.x / scale.x), static_cast<int>(o.y / scale.y));
   }
 
   void ShowMessage(const std::string& title, const std::string& text) override {
@@ -154,31 +184,43 @@ private:
       return false;
     }
     canvas_.Attach(renderer_, settings_.width, settings_.height);
+    MeasureOutput();
     return true;
   }
 
-  // The frame's place in the window: as large as fits, centred, bars around it.
-  SDL_Rect Letterbox() const {
+  // The output's size and the frame's place in it, kept from the last present so that the mouse maps
+  // through the rectangle on screen. Only valid while the window is the render target.
+  void MeasureOutput() {
     int ow = 0, oh = 0;
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0)
-      return SDL_Rect{0, 0, settings_.width, settings_.height};
-    const double scale = std::min(static_cast<double>(ow) / settings_.width,
-                                  static_cast<double>(oh) / settings_.height);
-    const int w = static_cast<int>(settings_.width * scale + 0.5);
-    const int h = static_cast<int>(settings_.height * scale + 0.5);
-    return SDL_Rect{(ow - w) / 2, (oh - h) / 2, w, h};
+    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
+    outputWidth_ = ow;
+    outputHeight_ = oh;
+    box_ = LetterboxRect(ow, oh, settings_.width, settings_.height, settings_.wholeMultiples);
   }
 
-  void WindowToOutput(int wx, int wy, float& ox, float& oy) const {
-    int ww = 0, wh = 0, ow = 0, oh = 0;
+  // Output pixels per window point: 1 but on high-density displays.
+  TPointF OutputPerWindowPoint() const {
+    int ww = 0, wh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (!renderer_ || SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
-      ox = static_cast<float>(wx);
-      oy = static_cast<float>(wy);
+    if (ww <= 0 || wh <= 0 || outputWidth_ <= 0 || outputHeight_ <= 0) return TPointF{1, 1};
+    return TPointF{static_cast<float>(outputWidth_) / ww, static_cast<float>(outputHeight_) / wh};
+  }
+
+  void ToggleFullScreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      std::fprintf(stderr, "engine: cannot switch full screen: %s\n", SDL_GetError());
       return;
     }
-    ox = static_cast<float>(wx) * ow / ww;
-    oy = static_cast<float>(wy) * oh / wh;
+    // Back in a window, the size it had before (some window managers forget it).
+    if (full && windowedWidth_ > 0 && windowedHeight_ > 0) SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+  }
+
+  // Alt+Enter and F11 switch between desktop full screen and the window; the game never sees them.
+  static bool IsFullScreenToggle(const SDL_Keysym& key) {
+    return key.scancode == SDL_SCANCODE_F11 ||
+           ((key.scancode == SDL_SCANCODE_RETURN || key.scancode == SDL_SCANCODE_KP_ENTER) && (key.mod & KMOD_ALT));
   }
 
   void Handle(const SDL_Event& e) {
@@ -186,6 +228,7 @@ private:
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureOutput(); // events come between frames
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         if (minimized_) restored_ = true;
@@ -194,11 +237,25 @@ private:
       break;
     case SDL_RENDER_DEVICE_RESET: lost_ = true; break;
     case SDL_KEYDOWN:
+      if (IsFullScreenToggle(e.key.keysym)) {
+        if (!e.key.repeat) ToggleFullScreen();
+        break;
+      }
+      [[fallthrough]];
     case SDL_KEYUP: {
       const int dik = TOmegaInput::DikFromSdlScancode(e.key.keysym.scancode);
-      if (dik > 0) keys_[static_cast<std::size_t>(dik)] = e.type == SDL_KEYDOWN;
+      if (dik <= 0 || e.key.repeat) break;
+      TTapLatch& key = keyLatches_[static_cast<std::size_t>(dik)];
+      if (e.type == SDL_KEYDOWN) key.Press(framesShown_);
+      else key.Release(framesShown_);
       break;
     }
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Press(framesShown_);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Release(framesShown_);
+      break;
     case SDL_TEXTINPUT: text_ += e.text.text; break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_JOYDEVICEADDED:
@@ -284,8 +341,14 @@ private:
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   TSdlCanvas canvas_;
+  int outputWidth_ = 0, outputHeight_ = 0;
+  TRectI box_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;
   bool minimized_ = false, restored_ = false, lost_ = false, quit_ = false;
   std::array<bool, 256> keys_{};
+  std::array<TTapLatch, 256> keyLatches_{};
+  TTapLatch leftButton_;
+  long framesShown_ = 0;
   std::string text_;
   SDL_GameController* controller_ = nullptr;
   SDL_Joystick* joystick_handle_ = nullptr;

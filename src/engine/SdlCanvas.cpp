@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/Letterbox.h"
 #include "engine/PremultipliedAlpha.h"
 
 SDL_BlendMode SdlBlend(int blend) {
@@ -218,19 +219,24 @@ void TSdlCanvas::SetViewport(const TRectI* rect) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-void TSdlCanvas::Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation,
-                         const SDL_Rect& dst) {
+void TSdlCanvas::BindWindow() {
   if (!renderer_) return;
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void TSdlCanvas::Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation,
+                         const SDL_Rect& dst) {
+  if (!renderer_) return;
+  BindWindow();
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   if (!target_) return;
   SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
   SDL_SetTextureColorMod(target_, red, green, blue);
-  // A frame stretched or turned is smoothed; at its own size nearest sampling gives the same and costs less.
+  // A frame turned or stretched by a fraction is smoothed; at whole multiples nearest sampling is exact and sharp.
   const bool turned = std::fmod(rotation, 360.0f) != 0;
-  const bool smooth = turned || dst.w != frameWidth_ || dst.h != frameHeight_;
+  const bool smooth = turned || LetterboxScalesByFraction(TRectI{dst.x, dst.y, dst.w, dst.h}, frameWidth_, frameHeight_);
   if (smooth != targetSmooth_) {
     SDL_SetTextureScaleMode(target_, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     targetSmooth_ = smooth;

@@ -29,8 +29,10 @@ public:
   void DrawQuad(TTextureId tex, const TQuad& quad);
   void FillRect(const TRectI& rect, TColor color, int blend);
   void SetViewport(const TRectI* rect);
+  // Makes the window the render target again (the frame's own target is bound from BeginFrame on).
+  void BindWindow();
   // Draws the frame onto the renderer's default target: tinted, rotated about its centre,
-  // scaled to fit dst; the caller presents or reads back.
+  // scaled into dst (smoothly where the scale is a fraction); the caller presents or reads back.
   void Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation,
                const SDL_Rect& dst);
 

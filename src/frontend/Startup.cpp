@@ -105,6 +105,7 @@ void TKeshForm::FormShow() {
   KeshScreen.RenderMode = (mode == 1 || mode == 2) ? mode : 0;
   KeshScreen.VSync = S.VSyncSetting;
   KeshScreen.ZBuffer = S.ZBufferSetting;
+  KeshScreen.WholeMultiples = S.ScalingSetting == 1;
   if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
 
   for (const TImageListFile& f : kImageListFiles) {

@@ -25,6 +25,7 @@ void ExpectDefaults(const TKeshForm& f) {
   EXPECT_TRUE(f.S.ZBufferSetting);
   EXPECT_TRUE(f.S.OnlineSetting);
   EXPECT_EQ(f.S.RenderModeSetting, 0);
+  EXPECT_EQ(f.S.ScalingSetting, 0);
   EXPECT_EQ(f.S.InterfaceImage, 0);
   EXPECT_EQ(f.S.DriverSetting, 0);
   // Arrows, digit 1, space, Escape, P; the fixed Escape and left Alt; no other key.

@@ -95,12 +95,16 @@ TEST(Startup, TheConfigurationSetsUpTheScreen) {
     const char* ini;
     bool fullScreen;
     int bpp, renderMode;
+    bool wholeMultiples = false;
   } cases[] = {
       {"", true, 32, 0},
       {"[Keshvale]\nFullscreen=0\nResolution=0\n", false, 16, 0},
       {"[Keshvale]\nResolution=7\nRendermode=1\n", true, 32, 1},
       {"[Keshvale]\nRendermode=2\n", true, 32, 2},
       {"[Keshvale]\nRendermode=5\n", true, 32, 0},
+      {"[Keshvale]\nScaling=1\n", true, 32, 0, true},
+      {"[Keshvale]\nScaling=2\n", true, 32, 0, false},
+      {"[Keshvale]\nScaling=0x1\n", true, 32, 0, true},
   };
   for (const TCase& c : cases) {
     TTempFolder data, home;
@@ -109,6 +113,7 @@ TEST(Startup, TheConfigurationSetsUpTheScreen) {
     EXPECT_EQ(form->KeshScreen.FullScreen, c.fullScreen) << c.ini;
     EXPECT_EQ(form->KeshScreen.Bpp, c.bpp) << c.ini;
     EXPECT_EQ(form->KeshScreen.RenderMode, c.renderMode) << c.ini;
+    EXPECT_EQ(form->KeshScreen.WholeMultiples, c.wholeMultiples) << c.ini;
     EXPECT_EQ(form->KeshScreen.Width, 800);
     EXPECT_EQ(form->KeshScreen.Height, 600);
   }
