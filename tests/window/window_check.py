@@ -219,26 +219,30 @@ class Game:
         self.display, self.name = display, name
         self.home = os.path.join(display.work, name)
         os.makedirs(self.home)
-        # The game's program folder is its executable's: a copy of it here keeps the build's own folder clean.
-        self.exe = os.path.join(self.home, "keshvale")
-        shutil.copy2(args.game, self.exe)
         with open(os.path.join(self.home, "Keshvale.ini"), "w") as f:
             f.write("[Keshvale]\n" + ini)
         self.log = open(os.path.join(self.home, "output.txt"), "w")
-        self.proc = subprocess.Popen([self.exe, "--data", args.data], env=display.env, cwd=self.home,
+        # A program folder of its own: configuration, error log and scores stay out of the build and the user's.
+        self.proc = subprocess.Popen([args.game, "--data", args.data, "--home", self.home], env=display.env,
+                                     cwd=self.home,
                                      stdout=self.log, stderr=subprocess.STDOUT)
         self.window = self.find_window()
 
     def find_window(self):
+        """The game's window, once it has stayed the same for a moment: SDL may make its first window anew
+        when it sets up the renderer."""
         deadline = time.time() + 30
+        seen = None
         while time.time() < deadline:
             if self.proc.poll() is not None:
                 raise Failure("%s: the game ended at start with status %d" % (self.name, self.proc.returncode))
             r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Keshvale$"], env=self.display.env,
                                capture_output=True, text=True)
-            if r.returncode == 0 and r.stdout.split():
-                return r.stdout.split()[0]
-            time.sleep(0.1)
+            found = r.stdout.split()[0] if r.returncode == 0 and r.stdout.split() else None
+            if found and found == seen:
+                return found
+            seen = found
+            time.sleep(0.3)
         raise Failure("%s: no game window" % self.name)
 
     def geometry(self):
