@@ -4,21 +4,25 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "artgen/ArtManifest.h"
 #include "artgen/ArtRender.h"
 
 namespace {
 
-const TImageData& Demo(int index) {
-  static std::map<int, TImageData> rendered;
-  auto it = rendered.find(index);
+// An image of a list as the generator paints it, painted once per test run.
+const TImageData& Rendered(const std::string& list, int index) {
+  static std::map<std::pair<std::string, int>, TImageData> rendered;
+  auto it = rendered.find({list, index});
   if (it != rendered.end()) return it->second;
-  for (const TArtImage* row : ArtImagesOf("ImagelistDemo"))
-    if (row->index == index) return rendered[index] = RenderArtImage(*row);
-  ADD_FAILURE() << "ImagelistDemo has no image " << index;
-  return rendered[index];
+  for (const TArtImage* row : ArtImagesOf(list))
+    if (row->index == index) return rendered[{list, index}] = RenderArtImage(*row);
+  ADD_FAILURE() << list << " has no image " << index;
+  return rendered[{list, index}];
 }
+
+const TImageData& Demo(int index) { return Rendered("ImagelistDemo", index); }
 
 std::uint32_t Pixel(const TImageData& image, int pattern, int x, int y) {
   const TRectI r = PatternRect(image, pattern);
@@ -105,3 +109,40 @@ TEST(ProfessorArt, KeepsHisCaneInEveryPicture) {
 }
 
 } // namespace
+
+namespace {
+
+const TImageData& Menu(int index) { return Rendered("Imagelistmenu", index); }
+
+struct TInkBox {
+  int left = 1 << 20, top = 1 << 20, right = -1, bottom = -1;
+};
+
+// The box of the solid lettering in rows 0..rows-1 (the credits logo's ornament lies below its letters).
+TInkBox Lettering(const TImageData& image, int rows) {
+  TInkBox box;
+  for (int y = 0; y < rows; ++y)
+    for (int x = 0; x < image.patternWidth; ++x)
+      if (Solid(image, x, y)) {
+        box.left = std::min(box.left, x);
+        box.right = std::max(box.right, x);
+        box.top = std::min(box.top, y);
+        box.bottom = std::max(box.bottom, y);
+      }
+  return box;
+}
+
+} // namespace
+
+// The intro's zoom of the title strip hands over to the credits logo at scale 2 (strip at (80, 260), credits
+// logo at (150, 230)): the credits logo's letters must be the strip's, twice as large and in the same place.
+TEST(LogoArt, CreditsLettersAreTheTitleStripsAtTwiceItsSize) {
+  const TInkBox strip = Lettering(Menu(7), 40), credits = Lettering(Menu(37), 120);
+  ASSERT_GE(strip.right, 0);
+  ASSERT_GE(credits.right, 0);
+  EXPECT_NEAR(150 + credits.left, 80 + 2 * strip.left, 4);
+  EXPECT_NEAR(150 + credits.right, 80 + 2 * strip.right, 4);
+  EXPECT_NEAR(230 + credits.top, 260 + 2 * strip.top, 4);
+  EXPECT_NEAR(230 + credits.bottom, 260 + 2 * strip.bottom, 4);
+  EXPECT_LT(credits.bottom, 120) << "the letters stand clear of the ornament";
+}

@@ -214,7 +214,7 @@ TEST(Sequence, ThePicturesChangeOnlyAtTheScriptedFramesOfEachKind) {
   }
 }
 
-TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsToFiveAtTheLastFrame) {
+TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsThenStandsSharpAndWhole) {
   TSequenceRig rig;
   rig.StartSequence(0, 0);
   TKeshForm& f = *rig.form;
@@ -223,7 +223,18 @@ TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsToFiveAtTheLastFrame) {
   rig.Tick();
   ASSERT_EQ(rig.Draws(f.Imagelistmenu, 7).size(), 2u);
   EXPECT_FLOAT_EQ(rig.Draws(f.Imagelistmenu, 7)[1].scaleX, 0.01f);
-  rig.Tick(249); // t = 1850
+  rig.Tick(198); // t = 1799: the strip at nearly twice its size, its letters centred on the screen
+  const std::vector<TDrawCall> growing = rig.Draws(f.Imagelistmenu, 7);
+  ASSERT_EQ(growing.size(), 2u);
+  EXPECT_FLOAT_EQ(growing[1].scaleX, 1.99f);
+  EXPECT_EQ(growing[1].x, 82);
+  EXPECT_EQ(growing[1].y, 260);
+  EXPECT_TRUE(rig.Draws(f.Imagelistmenu, 37).empty());
+  rig.Tick(); // t = 1800: the credits logo, whose letters are the strip's at twice its size, takes over
+  EXPECT_TRUE(rig.Draws(f.Imagelistmenu, 7).empty());
+  ASSERT_EQ(rig.Draws(f.Imagelistmenu, 37).size(), 2u);
+  EXPECT_EQ(rig.Draws(f.Imagelistmenu, 37)[1].color, OmegaColor(255, 255, 255, 155));
+  rig.Tick(50); // t = 1850
   EXPECT_EQ(ColorAlpha(rig.Draws(f.ImagelistDemo, 16).at(0).color), 255);
   rig.Tick(); // t = 1851: the fade begins
   EXPECT_EQ(ColorAlpha(rig.Draws(f.ImagelistDemo, 16).at(0).color), 250);
@@ -233,16 +244,19 @@ TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsToFiveAtTheLastFrame) {
   EXPECT_EQ(ColorAlpha(strip.color), 0);
   EXPECT_EQ(strip.y, 200);
   EXPECT_FLOAT_EQ(strip.scaleX, 2);
-  const std::vector<TDrawCall> logo = rig.Draws(f.Imagelistmenu, 7);
+  const std::vector<TDrawCall> logo = rig.Draws(f.Imagelistmenu, 37);
   ASSERT_EQ(logo.size(), 2u);
-  EXPECT_EQ(logo[0].pattern, 8) << "the shadow";
-  EXPECT_EQ(logo[0].color, OmegaColor(0, 0, 0, 110));
-  EXPECT_EQ(logo[0].x, -427);
-  EXPECT_EQ(logo[0].y, 190);
-  EXPECT_FLOAT_EQ(logo[1].scaleX, 5.01f);
-  EXPECT_EQ(logo[1].color, OmegaColor(255, 255, 255, 155));
-  EXPECT_EQ(logo[1].x, -402);
-  EXPECT_EQ(logo[1].y, 200);
+  EXPECT_EQ(logo[0].color, OmegaColor(0, 0, 0, 110)) << "the shadow";
+  EXPECT_EQ(logo[0].x, 140);
+  EXPECT_EQ(logo[0].y, 226);
+  for (const TDrawCall& c : logo) {
+    EXPECT_FLOAT_EQ(c.scaleX, 1) << "drawn at the size it was painted";
+    EXPECT_GE(c.x, 0);
+    EXPECT_LE(c.x + 500, 800) << "whole on the screen";
+  }
+  EXPECT_EQ(logo[1].color, OmegaColor(255, 255, 255, 255));
+  EXPECT_EQ(logo[1].x, 150);
+  EXPECT_EQ(logo[1].y, 230);
 }
 
 TEST(Sequence, BetweenEnvironmentsThereIsNoLogoAndTheStripStaysWhole) {

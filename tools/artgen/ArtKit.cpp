@@ -234,6 +234,35 @@ TTextStyle GoldLettering(double size) {
   return s;
 }
 
+void AdventurerHat(cairo_t* cr, double x, double y, double scale) {
+  cairo_save(cr);
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, scale, scale);
+  cairo_move_to(cr, 14, 50);
+  cairo_curve_to(cr, 24, 44, 56, 44, 66, 50);
+  cairo_curve_to(cr, 56, 56, 24, 56, 14, 50);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xC08848), 44, 56, 1.5);
+  cairo_move_to(cr, 26, 49);
+  cairo_curve_to(cr, 26, 30, 32, 24, 40, 26);
+  cairo_curve_to(cr, 48, 24, 54, 30, 54, 49);
+  cairo_close_path(cr);
+  FillLit(cr, Rgb(0xA87038), 24, 49, 1.5);
+  cairo_rectangle(cr, 26, 42, 28, 5);
+  FillFlat(cr, Rgb(0x502A18), 0);
+  cairo_restore(cr);
+}
+
+TTextStyle LogoLettering(double size) {
+  TTextStyle s = GoldLettering(size);
+  s.face = TFace::Serif;
+  s.top = Rgb(0xFFFBE0);
+  s.outline = Rgb(0x100800);
+  s.outlineWidth = std::max(1.0, size / 11);
+  s.shadow = std::max(1.0, size / 14);
+  return s;
+}
+
 void UseFont(cairo_t* cr, TFace face, double size) {
   cairo_set_font_face(cr, Fonts().faces[static_cast<std::size_t>(face)]);
   cairo_set_font_size(cr, size);

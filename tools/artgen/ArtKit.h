@@ -75,6 +75,9 @@ void Crystal(cairo_t* cr, double x, double y, double len, double width, double a
 // A radial glow of colour c fading to transparent.
 void Glow(cairo_t* cr, double cx, double cy, double radius, const TRgb& c, double alpha);
 
+// The adventurer's hat as the emblem shows it, in an 80 x 80 box at (x, y) scaled by scale.
+void AdventurerHat(cairo_t* cr, double x, double y, double scale);
+
 // Text in the game's lettering: bold sans capitals, light face with a dark outline, lit from above.
 enum class TFace { Bold, Sans, Serif, Condensed };
 struct TTextStyle {
@@ -88,6 +91,13 @@ struct TTextStyle {
 };
 // The game's lettering for titles and button faces: gold, darkly rimmed, lit from above.
 TTextStyle GoldLettering(double size);
+// The game's name, one logo wherever it stands (intro letters, menu and panel title, credits): gold serif
+// capitals, pale at the top, with a dark rim and a short drop shadow.
+TTextStyle LogoLettering(double size);
+// Letter sizes of the logo pictures: the credits logo's lettering is exactly twice the title strip's, so the
+// intro's zoom of the strip can hand over to the credits logo at scale 2 without a jump.
+inline constexpr double kTitleLogoLetters = 34;
+inline constexpr double kCreditsLogoLetters = 2 * kTitleLogoLetters;
 // Sets the face and size on cr (for measuring with cairo_text_extents).
 void UseFont(cairo_t* cr, TFace face, double size);
 // Width of text in the style.

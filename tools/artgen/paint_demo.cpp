@@ -219,9 +219,8 @@ TPose Pose(int picture, int frame) {
 // towards the letters that follow it.
 void Letter(cairo_t* cr, const std::string& text, int width, int height, bool alignRight = false) {
   // One size for all but the initial, so the title reads as one word whatever each box's width.
-  TTextStyle s = GoldLettering(alignRight ? 80 : 60);
-  s.face = TFace::Serif;
-  s.outlineWidth = 3;
+  TTextStyle s = LogoLettering(alignRight ? 80 : 60);
+  s.outlineWidth = 3; // added onto black, a dark rim and a shadow would only be lost
   s.shadow = 0;
   const double cx = alignRight ? width - 4 - TextWidth(cr, text, s) / 2 : width / 2.0;
   cairo_save(cr);

@@ -118,16 +118,10 @@ void Ornament(cairo_t* cr, double cx, double cy, double w, const TRgb& c) {
   FillLit(cr, Rgb(0xE03040), cy - 6, cy + 6, 1.2);
 }
 
-// The game's name as a logo: big lettering, with an ornament under it when there is room. The menus draw
-// the title at 60 % over the busy backdrop, so it gets a pale face and a heavy black rim.
-void Logo(cairo_t* cr, int width, int height, double size, bool ornament) {
-  TTextStyle s = GoldLettering(size);
-  s.top = Rgb(0xFFFBE0);
-  s.outline = Rgb(0x100800);
-  while (s.size > 8 && TextWidth(cr, "KESHVALE", s) > width * 0.92) s.size -= 1;
-  s.outlineWidth = s.size / 9;
-  s.shadow = s.size / 12;
-  DrawTextCentered(cr, "KESHVALE", width / 2.0, height * (ornament ? 0.44 : 0.5), s);
+// The game's name as a logo, its letters centred on (width / 2, centreY), with an ornament under it when there
+// is room. The menus draw the title at 60 % over the busy backdrop, so its face is pale and its rim heavy.
+void Logo(cairo_t* cr, int width, int height, double size, double centreY, bool ornament) {
+  DrawTextCentered(cr, "KESHVALE", width / 2.0, centreY, LogoLettering(size));
   if (ornament) Ornament(cr, width / 2.0, height * 0.86, width * 0.7, Rgb(0xE8B040));
 }
 
@@ -151,7 +145,7 @@ ART_PAINTER(PaintGameOver) {
 
 ART_PAINTER(PaintTitleLogo) {
   // A strip 40 high: the screens that zoom it scale it about its middle as such.
-  Logo(cr, width, height, 40, false);
+  Logo(cr, width, height, kTitleLogoLetters, height / 2.0, false);
 }
 
 namespace {
@@ -240,19 +234,7 @@ ART_PAINTER(PaintMenuEmblem) {
   PathEllipse(cr, c, c, c - 9, c - 9);
   cairo_set_line_width(cr, 1.2);
   cairo_stroke(cr);
-  // The adventurer's hat.
-  cairo_move_to(cr, 14, 50);
-  cairo_curve_to(cr, 24, 44, 56, 44, 66, 50);
-  cairo_curve_to(cr, 56, 56, 24, 56, 14, 50);
-  cairo_close_path(cr);
-  FillLit(cr, Rgb(0xC08848), 44, 56, 1.5);
-  cairo_move_to(cr, 26, 49);
-  cairo_curve_to(cr, 26, 30, 32, 24, 40, 26);
-  cairo_curve_to(cr, 48, 24, 54, 30, 54, 49);
-  cairo_close_path(cr);
-  FillLit(cr, Rgb(0xA87038), 24, 49, 1.5);
-  cairo_rectangle(cr, 26, 42, 28, 5);
-  FillFlat(cr, Rgb(0x502A18), 0);
+  AdventurerHat(cr, 0, 0, 1);
 }
 
 ART_PAINTER(PaintEditField) {
@@ -321,5 +303,6 @@ ART_PAINTER(PaintLabelKeyboard) {
 
 ART_PAINTER(PaintCreditsLogo) {
   TitleGlow(cr, width, height, 0.5, Rgb(0xFF9A30), 0.4);
-  Logo(cr, width, height, 84, true);
+  // The letters centred 70 pixels down: where the intro's zoom of the title strip puts them at scale 2.
+  Logo(cr, width, height, kCreditsLogoLetters, 70, true);
 }
