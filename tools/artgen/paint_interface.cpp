@@ -20,6 +20,58 @@ void Well(cairo_t* cr, const TSkin& s, double x, double y, double w, double h) {
   FillVertical(cr, y, y + h, {{0, Shade(s.well, -0.5)}, {1, s.well}});
 }
 
+// The heart of the HUD in a 40 x 40 box at (x, y).
+void HeartPath(cairo_t* cr, double x, double y) {
+  cairo_move_to(cr, x + 20, y + 35);
+  cairo_curve_to(cr, x + 4, y + 24, x + 2, y + 14, x + 6, y + 9);
+  cairo_curve_to(cr, x + 10, y + 3, x + 18, y + 4, x + 20, y + 11);
+  cairo_curve_to(cr, x + 22, y + 4, x + 30, y + 3, x + 34, y + 9);
+  cairo_curve_to(cr, x + 38, y + 14, x + 36, y + 24, x + 20, y + 35);
+  cairo_close_path(cr);
+}
+
+// A cartridge's outline in a 20 x 40 box at (x, y).
+void CartridgePath(cairo_t* cr, double x, double y) {
+  cairo_move_to(cr, x + 5, y + 38);
+  cairo_line_to(cr, x + 5, y + 15);
+  cairo_curve_to(cr, x + 5, y + 6, x + 8, y + 2, x + 10, y + 2);
+  cairo_curve_to(cr, x + 12, y + 2, x + 15, y + 6, x + 15, y + 15);
+  cairo_line_to(cr, x + 15, y + 38);
+  cairo_close_path(cr);
+}
+
+// An empty socket pressed into a well where a heart or a cartridge sits in play: the panel looks finished
+// without them (beside the menus), and in play the icons fill their sockets.
+void Socket(cairo_t* cr, const TSkin& s, void (*path)(cairo_t*, double, double), double x, double y) {
+  path(cr, x, y + 1);
+  SetColor(cr, Shade(s.trim, 0.25), 0.18); // the lower lip catches the light
+  cairo_fill(cr);
+  path(cr, x, y);
+  SetColor(cr, Shade(s.well, -0.6), 0.9);
+  cairo_fill_preserve(cr);
+  SetColor(cr, Mix(s.well, s.trim, 0.35), 0.55);
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+}
+
+// The compass well's engraved rose, under the compass the stages show.
+void EngravedRose(cairo_t* cr, const TSkin& s, double cx, double cy) {
+  SetColor(cr, Mix(s.well, s.trim, 0.35), 0.6);
+  cairo_set_line_width(cr, 1.2);
+  PathEllipse(cr, cx, cy, 30, 30);
+  cairo_stroke(cr);
+  for (int i = 0; i < 4; ++i) {
+    const double a = i * M_PI / 2;
+    const double p[] = {cx + 26 * std::sin(a), cy - 26 * std::cos(a), cx + 5 * std::cos(a), cy + 5 * std::sin(a),
+                        cx - 5 * std::cos(a), cy - 5 * std::sin(a)};
+    PathPolygon(cr, p, 3);
+    SetColor(cr, Shade(s.well, -0.6), 0.9);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Mix(s.well, s.trim, 0.35), 0.55);
+    cairo_stroke(cr);
+  }
+}
+
 void Rivet(cairo_t* cr, const TSkin& s, double x, double y) {
   PathEllipse(cr, x, y, 3.5, 3.5);
   FillLit(cr, Shade(s.trim, 0.2), y - 3.5, y + 3.5, 1);
@@ -59,8 +111,8 @@ void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // Title.
-  TTextStyle title = GoldLettering(27);
-  title.face = TFace::Condensed;
+  TTextStyle title = LogoLettering(27);
+  while (TextWidth(cr, "KESHVALE", title) > 172) title = LogoLettering(title.size - 0.5);
   DrawTextCentered(cr, "KESHVALE", 104, 40, title);
   cairo_move_to(cr, 24, 70);
   cairo_line_to(cr, 184, 70);
@@ -81,6 +133,17 @@ void Panel(cairo_t* cr, const TSkin& s, std::uint32_t seed, int style) {
   Well(cr, s, 14, 286, 176, 96);  // bullets and rockets
   Well(cr, s, 6, 398, 188, 80);   // keys and score (the digits start 3 pixels in)
   Well(cr, s, 10, 498, 80, 84);   // compass, drawn at (10, 500)
+  for (int i = 0; i < 8; ++i) Socket(cr, s, HeartPath, 20 + 40 * (i % 4), i < 4 ? 134 : 174);
+  for (int i = 0; i < 8; ++i) Socket(cr, s, CartridgePath, 20 + 20 * i, 294);
+  EngravedRose(cr, s, 50, 540);
+  for (int i = 0; i < 6; ++i) { // the score's six digit windows
+    PathRoundRect(cr, 8 + 32 * i, 430, 22, 32, 4);
+    SetColor(cr, Shade(s.well, -0.6), 0.9);
+    cairo_fill_preserve(cr);
+    SetColor(cr, Mix(s.well, s.trim, 0.35), 0.45);
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
   for (int i = 0; i < 3; ++i) Rivet(cr, s, 120 + i * 24, 540);
   for (int i = 0; i < 3; ++i) Rivet(cr, s, 64 + i * 40, 250);
   Rivet(cr, s, 20, 12);
@@ -117,12 +180,7 @@ ART_PAINTER(PaintHudBullet) {
 }
 
 ART_PAINTER(PaintHudHeart) {
-  cairo_move_to(cr, 20, 35);
-  cairo_curve_to(cr, 4, 24, 2, 14, 6, 9);
-  cairo_curve_to(cr, 10, 3, 18, 4, 20, 11);
-  cairo_curve_to(cr, 22, 4, 30, 3, 34, 9);
-  cairo_curve_to(cr, 38, 14, 36, 24, 20, 35);
-  cairo_close_path(cr);
+  HeartPath(cr, 0, 0);
   FillLit(cr, Rgb(0xE02838), 4, 35, 2);
   PathEllipse(cr, 12, 12, 3.5, 2.5);
   SetColor(cr, Rgb(0xFFFFFF), 0.7);
