@@ -3,6 +3,7 @@
 
 namespace {
 constexpr int kTitleImage = 7;
+constexpr int kPicture = 38; // the treasure of the eight worlds, 440 x 230, between the words and the button
 } // namespace
 
 void TKeshForm::CompletionScreen() {
@@ -11,6 +12,7 @@ void TKeshForm::CompletionScreen() {
   KeshInput.Update();
 
   DrawTileWall();
+  Imagelistmenu.Item(kPicture).Draw(180, 236, 0, bmNormal, false, clWhite);
   Keshsprite.Move(1.0f);
   TImageListItem& title = Imagelistmenu.Item(kTitleImage);
   title.Draw(248, 16, 8, bmNormal, false, OmegaColor(0, 0, 0, 110));

@@ -51,6 +51,12 @@ TEST(Completion, CongratulatesUnderTheTitleWithTheContinueButton) {
   EXPECT_FLOAT_EQ(frame[1].x, 330);
   EXPECT_FLOAT_EQ(frame[1].y, 480);
   EXPECT_EQ(kesh_test::DrawsOf(r.LastFrame(), "Imagelistwall", 0).size(), 80u);
+  // The treasure picture between the words and the button, over the wall and under the creatures.
+  const auto picture = kesh_test::DrawsOf(r.LastFrame(), "Imagelistmenu", 38);
+  ASSERT_EQ(picture.size(), 1u);
+  EXPECT_FLOAT_EQ(picture[0].x, 180);
+  EXPECT_FLOAT_EQ(picture[0].y, 236);
+  EXPECT_EQ(picture[0].color, clWhite);
 }
 
 TEST(Completion, LeftAloneItHandsTheFinalScoreToNameEntryAfterThreeThousandFrames) {

@@ -96,6 +96,7 @@ const TArtImage kImages[] = {
     {"Imagelistmenu", 35, "input device: joystick", 160, 70, 1, PaintLabelJoystick},
     {"Imagelistmenu", 36, "input device: keyboard", 195, 70, 1, PaintLabelKeyboard},
     {"Imagelistmenu", 37, "credits logo", 500, 160, 1, PaintCreditsLogo},
+    {"Imagelistmenu", 38, "completion picture: the treasure of the eight worlds", 440, 230, 1, PaintCompletionPicture},
 
     // ---- ImageListInterface ----
     {"ImageListInterface", 0, "side panel, stone", 200, 600, 1, PaintPanelStone},

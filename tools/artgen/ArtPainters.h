@@ -78,6 +78,7 @@ ART_PAINTER(PaintFaceBrightness);
 ART_PAINTER(PaintLabelJoystick);
 ART_PAINTER(PaintLabelKeyboard);
 ART_PAINTER(PaintCreditsLogo);
+ART_PAINTER(PaintCompletionPicture);
 // ---- ImageListInterface (paint_interface.cpp) ----
 ART_PAINTER(PaintPanelStone);
 ART_PAINTER(PaintHudBullet);
