@@ -28,10 +28,10 @@ inline std::string RunCommand(const std::string& command) {
 }
 
 // sox's "stats" of a file sox can read: "Pk lev dB", "DC offset", "Length s", "RMS lev dB", ...
-// For several channels the first column, "Overall", is taken.
-inline std::map<std::string, double> SoxStats(const std::string& file) {
+// For several channels the first column, "Overall", is taken. `effects` (sox effects) run before the stats.
+inline std::map<std::string, double> SoxStats(const std::string& file, const std::string& effects = "") {
   std::map<std::string, double> stats;
-  std::istringstream lines(RunCommand("sox '" + file + "' -n stats"));
+  std::istringstream lines(RunCommand("sox '" + file + "' -n " + effects + " stats"));
   std::string line;
   while (std::getline(lines, line)) {
     std::istringstream words(line);

@@ -20,6 +20,7 @@ TEST(SoundFiles, AreValidCleanPcmWaves) {
 
     EXPECT_EQ(kesh_test::RunCommand("soxi -e '" + path + "'"), "Signed Integer PCM\n");
     EXPECT_EQ(kesh_test::RunCommand("soxi -b '" + path + "'"), "16\n");
+    EXPECT_EQ(kesh_test::RunCommand("soxi -r '" + path + "'"), "44100\n");
     const auto stats = kesh_test::SoxStats(path);
     ASSERT_TRUE(stats.count("Pk lev dB") && stats.count("DC offset") && stats.count("Length s"));
     EXPECT_LE(stats.at("Pk lev dB"), -1.0);
@@ -33,5 +34,19 @@ TEST(SoundFiles, AreValidCleanPcmWaves) {
     const std::size_t count = (bytes.size() - 44) / 2;
     EXPECT_LT(sample(0), 300);
     EXPECT_LT(sample(count - 1), 300);
+  }
+}
+
+// Rendered at twice their rate and filtered down, the effects keep the top of their band empty: an oscillator
+// that folded back (a bare triangle squeak at 22 kHz did) would show there as hiss. 60 dB under the sound's own
+// level is below hearing next to it; the files' 16-bit floor lies lower still.
+TEST(SoundFiles, KeepTheBandWhereFoldingWouldShowEmpty) {
+  for (const TAudioFile& sound : kSoundFiles) {
+    SCOPED_TRACE(sound.file);
+    const std::string path = kesh_test::DataFile(sound.file);
+    const auto whole = kesh_test::SoxStats(path);
+    const auto top = kesh_test::SoxStats(path, "sinc 18500");
+    ASSERT_TRUE(whole.count("RMS lev dB") && top.count("RMS lev dB"));
+    EXPECT_LT(top.at("RMS lev dB"), whole.at("RMS lev dB") - 60);
   }
 }

@@ -190,6 +190,32 @@ inline void FadeEdges(Buffer& b, double rate, double inSeconds, double outSecond
   }
 }
 
+// Halves the rate of a mono buffer: a Blackman-windowed sinc low-pass at cutoff (Hz, of the input's rate),
+// then every second sample. 255 taps give about 74 dB of stop band two kilohertz above the cutoff.
+inline Buffer Decimate2(const Buffer& in, double rate, double cutoff) {
+  constexpr int kTaps = 255, kHalf = kTaps / 2;
+  std::vector<double> h(kTaps);
+  double sum = 0;
+  for (int n = 0; n < kTaps; ++n) {
+    const double m = n - kHalf, x = 2 * cutoff / rate * m;
+    const double sinc = m == 0 ? 1.0 : std::sin(kPi * x) / (kPi * x);
+    const double w = 0.42 - 0.5 * std::cos(2 * kPi * n / (kTaps - 1)) + 0.08 * std::cos(4 * kPi * n / (kTaps - 1));
+    h[static_cast<std::size_t>(n)] = sinc * w;
+    sum += h[static_cast<std::size_t>(n)];
+  }
+  Buffer out((in.size() + 1) / 2);
+  for (std::size_t o = 0; o < out.size(); ++o) {
+    double acc = 0;
+    const long centre = static_cast<long>(2 * o);
+    for (int n = 0; n < kTaps; ++n) {
+      const long i = centre + n - kHalf;
+      if (i >= 0 && i < static_cast<long>(in.size())) acc += h[static_cast<std::size_t>(n)] * in[static_cast<std::size_t>(i)];
+    }
+    out[o] = static_cast<float>(acc / sum);
+  }
+  return out;
+}
+
 inline float Peak(const Buffer& b) {
   float p = 0;
   for (float v : b) p = std::max(p, std::fabs(v));

@@ -140,6 +140,8 @@ Buffer Energy(dsp::Rng&) { // a heart: warm rising major chord
   const double notes[] = {60, 64, 67, 72};
   for (int i = 0; i < 4; ++i) Add(b, Tone(0.6 - 0.05 * i, Const(dsp::NoteHz(notes[i])), Wave::Sine, Decay(0.01, 0.6 - 0.05 * i, 2)), 0.3, 0.05 * i);
   Add(b, Tone(0.5, Const(dsp::NoteHz(84)), Wave::Sine, Decay(0.1, 0.5)), 0.08, 0.15);
+  Add(b, Struck(0.25, {{dsp::NoteHz(96), 0.12, 0.2}, {dsp::NoteHz(103), 0.06, 0.15}}), 1.0); // a glint on the beat
+  Echo(b, 0.09, 0.2, 1);
   return b;
 }
 
@@ -195,10 +197,18 @@ Buffer Click26(dsp::Rng& rng) { // footsteps in the dark: a soft knock somewhere
   return b;
 }
 
-Buffer Bat(dsp::Rng& rng) { // the mad bat's squeaks
-  Buffer b;
-  for (int i = 0; i < 3; ++i)
-    Add(b, Tone(0.07, Sweep(5200, 3800, 0.07), Wave::Triangle, Decay(0.003, 0.07, 1.5)), 0.5, i * 0.11 + 0.02 * rng.Unit());
+Buffer Bat(dsp::Rng& rng) { // the mad bat: leathery wing beats under three shrill, wobbling chirps
+  Buffer b = Noise(rng, 0.4, Pass::Band, Const(700), 1.2, Decay(0.01, 0.4, 1.5));
+  Pulsate(b, 11, 0.85); // the wings
+  b = LowPass(b, 2000);
+  for (int i = 0; i < 3; ++i) {
+    const double at = i * 0.11 + 0.02 * rng.Unit();
+    Add(b, Click(rng, 7000, 0.003), 0.25, at); // the attack: a lick of breath
+    Buffer chirp = Partials(0.08, [](double t) { return (4800 - 15000 * t) * (1 + 0.03 * std::sin(2 * dsp::kPi * 95 * t)); }, {0.22},
+                            Decay(0.004, 0.08, 1.6));
+    Echo(chirp, 0.035, 0.3); // the cave answers
+    Add(b, chirp, 0.5, at);
+  }
   return b;
 }
 
@@ -221,8 +231,11 @@ Buffer Slurp(dsp::Rng& rng) { // a drink: a sliding slurp and a few bubbles
   return b;
 }
 
-Buffer Blub(dsp::Rng&) { // a tally unit or a button under the cursor: a bubble pop
-  return Tone(0.1, Sweep(320, 950, 0.08), Wave::Sine, Decay(0.004, 0.1, 2));
+Buffer Blub(dsp::Rng& rng) { // a tally unit or a button under the cursor: a bubble rises and pops
+  Buffer b = Tone(0.1, Sweep(320, 950, 0.08), Wave::Sine, Decay(0.004, 0.1, 2));
+  Add(b, Click(rng, 2200, 0.003), 0.3, 0.075);                                          // the pop
+  Add(b, Tone(0.05, Sweep(700, 1400, 0.04), Wave::Sine, Decay(0.003, 0.05, 2)), 0.2, 0.09); // a small one after it
+  return b;
 }
 
 Buffer Lock(dsp::Rng& rng) { // a key turns: two clacks and a metal ring
@@ -291,9 +304,11 @@ Buffer Refusal(dsp::Rng&) { // nothing to fire: a dull double buzz
   return b;
 }
 
-Buffer Beep(dsp::Rng&) { // a letter lands, an option changes
-  Buffer b = Tone(0.12, Const(880), Wave::Sine, Decay(0.003, 0.12, 1.5));
-  Add(b, Tone(0.12, Const(1760), Wave::Sine, Decay(0.003, 0.12, 2)), 0.2);
+Buffer Beep(dsp::Rng& rng) { // a letter lands, an option changes: a tap, a clear tone, its echo
+  Buffer b;
+  Add(b, Click(rng, 4000, 0.002), 0.3);
+  Add(b, Partials(0.12, Const(880), {0.2, 0.08}, Decay(0.003, 0.12, 1.5)), 1.0);
+  Echo(b, 0.07, 0.25, 1);
   return b;
 }
 
@@ -311,13 +326,26 @@ Buffer Chainsaw(dsp::Rng& rng) { // a chainsaw: a rough two-stroke snarl
   return LowPass(b, 4000);
 }
 
-Buffer Squeak(dsp::Rng& rng, double from, double to, int count) {
-  Buffer b;
-  for (int i = 0; i < count; ++i) Add(b, Tone(0.09, Sweep(from, to, 0.09), Wave::Triangle, Decay(0.005, 0.09, 1.5)), 0.5, i * 0.12 + 0.01 * rng.Unit());
+// A rodent's squeak: a breathy onset, a quivering band-limited voice, a short tail of claws on stone.
+Buffer Squeak(dsp::Rng& rng, double from, double to, double length, double quiver) {
+  Buffer b = Noise(rng, 0.02, Pass::Band, Const(5000), 1.5, Decay(0.001, 0.02, 2));
+  Add(b, Partials(length, [=](double t) { return (from + (to - from) * t / length) * (1 + quiver * std::sin(2 * dsp::kPi * 38 * t)); },
+                  {0.3, 0.12}, Decay(0.006, length, 1.6)),
+      0.8, 0.004);
+  for (int k = 0; k < 3; ++k) Add(b, Click(rng, 3000 + 600 * k, 0.004), 0.12, length + 0.02 + 0.035 * k);
   return b;
 }
-Buffer Rat(dsp::Rng& rng) { return Squeak(rng, 2600, 3200, 2); }
-Buffer RatHit(dsp::Rng& rng) { return Squeak(rng, 3300, 2000, 1); }
+Buffer Rat(dsp::Rng& rng) { // the rat's two squeaks
+  Buffer b = Squeak(rng, 2600, 3200, 0.09, 0.02);
+  Add(b, Squeak(rng, 2800, 3400, 0.07, 0.02), 0.8, 0.13);
+  return b;
+}
+Buffer RatHit(dsp::Rng& rng) { // a rat is hit: a thump, a shrill squeal, a falling whimper
+  Buffer b = Tone(0.05, Sweep(180, 80, 0.05), Wave::Sine, Decay(0.001, 0.05, 2));
+  Add(b, Squeak(rng, 3400, 2000, 0.12, 0.04), 0.9, 0.01);
+  Add(b, Partials(0.16, Sweep(1800, 1200, 0.16), {0.2}, Decay(0.02, 0.16, 1.5)), 0.25, 0.14);
+  return b;
+}
 
 Buffer Boooo(dsp::Rng& rng) { // a ghost is hit: a hollow, falling moan
   Buffer b = Call(rng, 1.3, Sweep(230, 150, 1.3), {{300, 6, 1}, {650, 8, 0.3}}, Decay(0.25, 1.3, 1.2), 0.25, 4.5, 0.5);

@@ -2,6 +2,7 @@
 #pragma once
 #include <functional>
 #include <initializer_list>
+#include <vector>
 
 #include "Dsp.h"
 
@@ -10,7 +11,11 @@ namespace sfx {
 using dsp::Buffer;
 using Curve = std::function<double(double t)>; // a value over time in seconds
 
-inline constexpr int kRate = 22050; // the rate of the game's 3-D audio paths
+// Effects are synthesised at twice the rate of their files and filtered down (sfxgen's main): whatever an
+// oscillator folds back above the files' band is cut away with the band.
+inline constexpr int kFileRate = 44100;
+inline constexpr int kRate = 2 * kFileRate; // the rate the recipes are rendered at
+inline constexpr double kBandTop = 16000;   // the files hold nothing above this (but the filter's skirt)
 
 inline Curve Const(double v) {
   return [v](double) { return v; };
@@ -110,6 +115,33 @@ inline Buffer LowPass(Buffer b, double cutoff, double q = 0.707) {
   dsp::Svf f;
   for (float& v : b) v = f.Low(v, cutoff, q, kRate);
   return b;
+}
+
+// A band-limited tone: a sine fundamental with a few sine overtones (gains by harmonic number from 2 on),
+// each dropped while it would lie above the files' band.
+inline Buffer Partials(double seconds, const Curve& hz, std::initializer_list<double> overtones, const Curve& amp) {
+  Buffer b(Frames(seconds));
+  std::vector<double> phase(overtones.size() + 1, 0.0);
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const double t = static_cast<double>(i) / kRate, f = hz(t);
+    double v = std::sin(2 * dsp::kPi * phase[0]);
+    phase[0] += f / kRate;
+    std::size_t k = 1;
+    for (double gain : overtones) {
+      const double fk = f * static_cast<double>(k + 1);
+      if (fk < kBandTop) v += gain * std::sin(2 * dsp::kPi * phase[k]);
+      phase[k] += fk / kRate;
+      ++k;
+    }
+    b[i] = static_cast<float>(amp(t) * v);
+  }
+  return b;
+}
+
+// The same layer again, quieter and later: a small room answering.
+inline void Echo(Buffer& b, double delay, double gain, int repeats = 2) {
+  const Buffer dry = b;
+  for (int r = 1; r <= repeats; ++r) Add(b, dry, std::pow(gain, r), delay * r);
 }
 
 // A sharp transient: a few milliseconds of bright noise.

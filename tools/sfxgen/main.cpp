@@ -1,4 +1,4 @@
-// sfxgen: synthesises every sound effect of the game into <data>/wav, 16-bit mono PCM.
+// sfxgen: synthesises every sound effect of the game into <data>/wav, 16-bit mono PCM at 44.1 kHz.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -21,13 +21,13 @@ int main(int argc, char** argv) {
         return 1;
       }
       dsp::Rng rng(0x5EED0000u + static_cast<std::uint32_t>(i));
-      dsp::Buffer sound = recipe.make(rng);
-      dsp::RemoveDc(sound, sfx::kRate);
-      dsp::FadeEdges(sound, sfx::kRate, 0.002, 0.015);
+      dsp::Buffer sound = dsp::Decimate2(recipe.make(rng), sfx::kRate, sfx::kBandTop + 900);
+      dsp::RemoveDc(sound, sfx::kFileRate);
+      dsp::FadeEdges(sound, sfx::kFileRate, 0.002, 0.015);
       dsp::NormalizePeak(sound, recipe.peakDb);
       std::string path = std::string(argv[1]) + "/" + kSoundFiles[i].file;
       for (char& c : path) c = c == '\\' ? '/' : c;
-      audiokit::WriteWave(path, sound, sfx::kRate, 1);
+      audiokit::WriteWave(path, sound, sfx::kFileRate, 1);
     }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "sfxgen: %s\n", e.what());
