@@ -22,9 +22,10 @@ struct TVoice {
   const char* name;
   int rate, pitch, range;
 };
-// The adventurer: a low, even American voice. His companion: a brighter British woman's voice.
-constexpr TVoice kAdventurer = {"en-us+m3", 160, 32, 40};
-constexpr TVoice kCompanion = {"en+f4", 170, 62, 70};
+// The adventurer: a young man's even American voice. His companion, the old professor with the cane: a
+// deep, slow, elderly British voice, well apart from the adventurer's in pitch and pace.
+constexpr TVoice kAdventurer = {"en-us+m3", 165, 46, 45};
+constexpr TVoice kCompanion = {"en+grandpa", 145, 28, 45};
 
 struct TLine {
   int frame;
