@@ -117,12 +117,23 @@ public:
     }
     score_.length = at + p_.tail;
     score_.fadeOut = std::min(2.0, p_.tail);
+    score_.kit = p_.kit;
     return score_;
   }
 
 private:
   void Add(Instrument i, double start, double length, double pitch, double velocity) {
-    score_.notes.push_back({i, std::max(0.0, start), length, pitch, std::clamp(velocity, 0.0, 1.0)});
+    score_.notes.push_back({i, std::max(0.0, Swung(start)), length, pitch, std::clamp(velocity, 0.0, 1.0)});
+  }
+  // The groove: off-beat eighths come late by the piece's swing, odd sixteenths by half of it.
+  double Swung(double start) const {
+    if (p_.swing <= 0) return start;
+    const double steps = start / (beat_ / 4);
+    const long k = std::lround(steps);
+    if (std::fabs(steps - static_cast<double>(k)) > 0.05) return start;
+    if (k % 4 == 2) return start + p_.swing * beat_;
+    if (k % 2 == 1) return start + p_.swing * beat_ / 2;
+    return start;
   }
   double Humanise() { return 0.004 * rng_.Uniform(); }
 

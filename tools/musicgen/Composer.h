@@ -45,6 +45,8 @@ struct Piece {
   std::vector<Section> sections;
   double tail;               // seconds after the last bar: the final chord rings out
   unsigned seed;
+  DrumKit kit = DrumKit::Studio;
+  double swing = 0;          // beats an off-beat eighth comes late (1/6: triplet swing); 0 plays straight
 };
 
 Score Compose(const Piece& piece);

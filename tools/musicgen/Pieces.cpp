@@ -18,7 +18,9 @@ const Piece kMystery = {
     72, 62, kMinor, BassStyle::Drone, DrumStyle::Soft, ArpStyle::Broken8, Instrument::Strings,
     {
         {'i', {{0, "m"}, {8, ""}, {5, "m"}, {7, ""}}, kPad | kBell, 0.2},
-        {'A', {{0, "m"}, {8, ""}, {5, "m"}, {7, ""}, {0, "m"}, {1, ""}, {5, "m"}, {7, "7"}}, kFull | kBell, 0.3},
+        // The speech runs through this section (from 14 s after the intro's start, or 5 s into a later
+        // sequence, for about half a minute): pad, low bass and far bells only, nothing in the voices' range.
+        {'A', {{0, "m"}, {8, ""}, {5, "m"}, {7, ""}, {0, "m"}, {1, ""}, {5, "m"}, {7, "7"}}, kPad | kBass | kBell, 0.22},
         {'B', {{8, "maj7"}, {5, "m7"}, {1, ""}, {7, "sus4"}, {8, ""}, {5, "m"}, {1, ""}, {7, ""}}, kFull | kArp, 0.4},
         {'o', {{0, "m"}, {0, "m"}}, kPad | kBell | kBass, 0.2},
     },
@@ -39,9 +41,9 @@ const Piece kAdventure = {
     },
     3.0, 202};
 
-// 3: play. E minor at a running pace, pulsing bass and four-on-the-floor.
+// 3: play. E minor at a running pace: heroic brass over a pulsing bass and a tight four-on-the-floor.
 const Piece kPlayRunning = {
-    124, 64, kMinor, BassStyle::Pulse8, DrumStyle::Drive, ArpStyle::UpDown16, Instrument::Lead,
+    124, 64, kMinor, BassStyle::Pulse8, DrumStyle::Drive, ArpStyle::UpDown16, Instrument::Brass,
     {
         {'i', {{0, "m"}, {8, ""}, {3, ""}, {10, ""}}, kPad | kBass | kArp | kDrums, 0.5},
         {'A', {{0, "m"}, {8, ""}, {3, ""}, {10, ""}, {0, "m"}, {8, ""}, {10, ""}, {7, "7"}}, kFull, 0.6},
@@ -54,11 +56,11 @@ const Piece kPlayRunning = {
         {'A', {{0, "m"}, {8, ""}, {3, ""}, {10, ""}, {0, "m"}, {8, ""}, {10, ""}, {7, "7"}}, kFull | kArp | kCountermelody, 0.85},
         {'o', {{0, "m"}, {0, "m"}}, kPad | kBass, 0.4},
     },
-    3.0, 303};
+    3.0, 303, DrumKit::Tight};
 
-// 4: play. A harmonic minor, half-time drums under a galloping bass.
+// 4: play. A harmonic minor in the tombs: a reedy organ, frame drums at half time, a galloping bass.
 const Piece kPlayGallop = {
-    100, 57, kHarmonicMinor, BassStyle::Gallop, DrumStyle::HalfTime, ArpStyle::Broken8, Instrument::Lead,
+    100, 57, kHarmonicMinor, BassStyle::Gallop, DrumStyle::HalfTime, ArpStyle::Broken8, Instrument::Organ,
     {
         {'i', {{0, "m"}, {8, ""}, {5, "m"}, {7, ""}}, kPad | kBass | kDrums, 0.45},
         {'A', {{0, "m"}, {8, ""}, {5, "m"}, {7, ""}, {0, "m"}, {10, ""}, {8, ""}, {7, "7"}}, kFull, 0.6},
@@ -70,11 +72,11 @@ const Piece kPlayGallop = {
         {'B', {{5, "m"}, {0, "m"}, {8, ""}, {7, ""}, {5, "m"}, {0, "m"}, {2, "dim"}, {7, "7"}}, kFull | kArp | kStrings, 0.8},
         {'o', {{0, "m"}, {0, "m"}}, kPad | kBass, 0.35},
     },
-    3.0, 404};
+    3.0, 404, DrumKit::Hands};
 
-// 5: play. D dorian with a walking bass: light on its feet, still watchful.
+// 5: play. D dorian in the jungle: a marimba swinging over a walking bass and brushed drums.
 const Piece kPlayWalking = {
-    108, 62, kDorian, BassStyle::Walk, DrumStyle::Rock, ArpStyle::Up8, Instrument::Lead,
+    108, 62, kDorian, BassStyle::Walk, DrumStyle::Rock, ArpStyle::Up8, Instrument::Marimba,
     {
         {'i', {{0, "m7"}, {5, "7"}, {0, "m7"}, {5, "7"}}, kPad | kBass | kDrums, 0.45},
         {'A', {{0, "m7"}, {5, "7"}, {0, "m7"}, {5, "7"}, {3, "maj7"}, {10, ""}, {5, ""}, {0, "m"}}, kFull, 0.6},
@@ -86,11 +88,11 @@ const Piece kPlayWalking = {
         {'A', {{0, "m7"}, {5, "7"}, {0, "m7"}, {5, "7"}, {3, "maj7"}, {10, ""}, {5, ""}, {0, "m"}}, kFull | kCountermelody, 0.85},
         {'o', {{0, "m7"}, {0, "m7"}}, kPad | kBass, 0.4},
     },
-    3.0, 505};
+    3.0, 505, DrumKit::Brushes, 1.0 / 6};
 
-// 6: play. C minor at the quickest pace, octave bass, a driving climb.
+// 6: play. C minor at the quickest pace: a biting plucked line over octave bass, a driving climb.
 const Piece kPlayDriving = {
-    132, 60, kMinor, BassStyle::Octaves, DrumStyle::Drive, ArpStyle::UpDown16, Instrument::Lead,
+    132, 60, kMinor, BassStyle::Octaves, DrumStyle::Drive, ArpStyle::UpDown16, Instrument::Pluck,
     {
         {'i', {{0, "m"}, {8, ""}, {3, ""}, {10, ""}}, kPad | kBass | kDrums | kArp, 0.5},
         {'A', {{0, "m"}, {8, ""}, {3, ""}, {10, ""}, {0, "m"}, {8, ""}, {10, ""}, {7, ""}}, kFull, 0.65},
