@@ -74,7 +74,6 @@ TEST(StageShape, FiguresOfAShelfStage) {
 // Stages still waiting for their reshaping: they keep missing the limits; a reshaped stage leaves
 // this list and from then on is held to every limit.
 constexpr const char* Unshaped[] = {
-    "kesh_31", "kesh_32", "kesh_bonus_3", "kesh_33", "kesh_34",
     "kesh_41", "kesh_42", "kesh_bonus_4", "kesh_43", "kesh_44",
     "kesh_51", "kesh_52", "kesh_bonus_5", "kesh_53", "kesh_54",
     "kesh_61", "kesh_62", "kesh_bonus_6", "kesh_63", "kesh_64",
