@@ -1,4 +1,4 @@
-// The frame timer: one tick per due interval, measured from the previous tick, never catching up.
+// The frame timer: ticks on a fixed grid of 1/TargetFPS, never catching up on a grid it has fallen behind.
 #include "engine/OmegaTimer.h"
 
 #include <algorithm>
@@ -31,8 +31,11 @@ bool TOmegaTimer::Idle() {
     now = Clock();
     if (!due(now)) return false;
   }
-  // The next interval counts from now, so a late tick is never made up by a quick one.
-  lastTick_ = now;
+  // Ticks keep to the grid, so the sleeps' small overshoots do not slow the game down. A tick late by
+  // half an interval or more (a stall, or a display slower than the game holding every present back)
+  // starts the grid anew from now: a late tick is never made up by a quick one.
+  const double onGrid = lastTick_ + interval;
+  lastTick_ = (lastTick_ < 0 || now - onGrid >= interval / 2) ? now : onGrid;
   ++ticks_;
   if (OnTimer) OnTimer();
   return true;

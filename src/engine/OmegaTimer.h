@@ -1,4 +1,4 @@
-// The frame timer: fires OnTimer at most once per loop iteration when 1/TargetFPS has passed; never catches up.
+// The frame timer: fires OnTimer at most once per loop iteration, on a grid of 1/TargetFPS; never catches up.
 #pragma once
 #include <functional>
 
@@ -17,7 +17,7 @@ public:
   // One idle-loop iteration: fires a tick if it is due, otherwise sleeps until it is (or briefly).
   // Returns true when a tick fired.
   bool Idle();
-  double LastTick() const { return lastTick_; }
+  double LastTick() const { return lastTick_; } // the grid time of the last tick
   long Ticks() const { return ticks_; }
 
 private:

@@ -41,6 +41,38 @@ TEST(FrameTimer, LateTickIsNeverMadeUp) {
   EXPECT_EQ(fired, 3);
 }
 
+TEST(FrameTimer, KeepsItsRateExactWhenSleepsOvershoot) {
+  TFakeTime t;
+  TOmegaTimer timer;
+  timer.Clock = [&t] { return t.now; };
+  timer.Sleep = [&t](double s) { t.now += s + 0.0004; }; // every sleep ends 0.4 ms late
+  timer.TargetFPS = 55;
+  timer.Enabled = true;
+  std::vector<double> at;
+  timer.OnTimer = [&] { at.push_back(t.now); };
+  while (at.size() < 551) timer.Idle();
+  // 550 intervals take 10 s, not 10 s plus 550 overshoots; no two ticks come closer than the overshoot allows.
+  EXPECT_NEAR(at.back() - at.front(), 10.0, 0.001);
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_GT(at[i] - at[i - 1], 1.0 / 55 - 0.001);
+}
+
+TEST(FrameTimer, ADisplaySlowerThanTheGameSlowsItWithoutBursts) {
+  TFakeTime t;
+  TOmegaTimer timer;
+  Inject(timer, t, true);
+  timer.TargetFPS = 55;
+  timer.Enabled = true;
+  std::vector<double> at;
+  // Every present waits 20 ms for a 50 Hz display.
+  timer.OnTimer = [&] {
+    at.push_back(t.now);
+    t.now += 0.020;
+  };
+  while (t.now < 100.999) timer.Idle();
+  EXPECT_EQ(at.size(), 50u); // the display's rate in one second: the game runs slower, every step still taken
+  for (std::size_t i = 1; i < at.size(); ++i) EXPECT_NEAR(at[i] - at[i - 1], 0.020, 1e-9);
+}
+
 TEST(FrameTimer, SleepsUntilTheTickIsDueInsteadOfSpinning) {
   TFakeTime t;
   TOmegaTimer timer;
