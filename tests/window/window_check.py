@@ -89,6 +89,12 @@ class Picture:
             return None
         return (rx + left, top, right - left + 1, bottom - top + 1)
 
+    def region(self, box):
+        """The raw pixels of a rectangle."""
+        stride = self.width * 3
+        return b"".join(self.data[y * stride + box[0] * 3:y * stride + (box[0] + box[2]) * 3]
+                        for y in range(box[1], box[1] + box[3]))
+
     def frame(self, box):
         """The part of the screen at box scaled to the 800 x 600 frame."""
         data = subprocess.run(["convert", "xwd:-", "-crop", "%dx%d+%d+%d" % (box[2], box[3], box[0], box[1]),
@@ -378,7 +384,20 @@ class Run:
                               % (game.name, name, "the " + seen if seen else "no page", scores, path))
             time.sleep(0.3)
 
-    def expect_pointer(self, game, want, timeout=5):
+    def await_frames(self, game, box, count, timeout=10):
+        """Waits until the game has drawn count new frames (the menu's backdrop drifts every frame)."""
+        deadline = time.time() + timeout
+        last = self.display.shot("frame").region(box)
+        while count > 0:
+            self.check(time.time() < deadline, "%s: the game drew no new frame for %d s" % (game.name, timeout))
+            now = self.display.shot("frame").region(box)
+            if now != last:
+                count -= 1
+                last = now
+            else:
+                time.sleep(0.05)
+
+    def expect_pointer(self, game, box, want, timeout=5):
         deadline = time.time() + timeout
         while True:
             out = self.display.xdotool("getmouselocation", "--shell")
@@ -387,7 +406,7 @@ class Run:
             if all(abs(a - b) <= TOLERANCE for a, b in zip(at, want)):
                 self.checks += 1
                 # The menu focuses the button under the pointer once it has seen the pointer move there.
-                time.sleep(0.3)
+                self.await_frames(game, box, 2)
                 return
             if time.time() > deadline:
                 raise Failure("%s: the focus put the pointer at %s, expected %s" % (game.name, at, want))
@@ -441,7 +460,7 @@ class Run:
             # Keyboard: down three times to the extras button; the pointer follows the focus each time.
             for top in (200, 280, 360):
                 game.key("Down")
-                self.expect_pointer(game, to_screen(box_in(box, client), origin, 230 + 105, top + 25))
+                self.expect_pointer(game, box, to_screen(box_in(box, client), origin, 230 + 105, top + 25))
             game.key("Return")
             self.expect_page(game, "extras", box)
             # Mouse: the extras page's back button, then the main menu's options button, at their scaled places.
