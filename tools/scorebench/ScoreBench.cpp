@@ -2,7 +2,8 @@
 // 1, 50 and 200 concurrent clients, on SQLite and on PostgreSQL, with the server's resident memory
 // after each run. Each client keeps its connection as the server allows.
 //   scorebench [--seconds S] [--clients 1,50,200] [--no-postgres]
-#include <httplib.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +28,52 @@ struct TRun {
   double Seconds = 0, P50 = 0, P99 = 0; // latencies in milliseconds
 };
 
+// A lean keep-alive client, so that two hundred of them measure the server rather than themselves.
+class TClient {
+public:
+  explicit TClient(int port) : port_(port) {}
+  ~TClient() { Drop(); }
+  TClient(const TClient&) = delete;
+  TClient& operator=(const TClient&) = delete;
+  // The status of GET target, or 0 when the connection failed.
+  int Get(const std::string& target) {
+    if (fd_ < 0) fd_ = kesh_test::ConnectLoopback(port_);
+    if (fd_ < 0) return 0;
+    const std::string request = "GET " + target + " HTTP/1.1\r\nHost: bench\r\n\r\n";
+    if (send(fd_, request.data(), request.size(), MSG_NOSIGNAL) != static_cast<ssize_t>(request.size())) return Drop();
+    std::size_t end;
+    while ((end = in_.find("\r\n\r\n")) == std::string::npos)
+      if (!Read()) return Drop();
+    const int status = in_.size() > 12 ? std::atoi(in_.c_str() + 9) : 0;
+    const std::string head = in_.substr(0, end);
+    const std::size_t length = head.find("Content-Length: ");
+    const std::size_t body = length == std::string::npos ? 0 : std::stoul(head.substr(length + 16));
+    while (in_.size() < end + 4 + body)
+      if (!Read()) return Drop();
+    in_.erase(0, end + 4 + body);
+    if (head.find("Connection: close") != std::string::npos) Drop();
+    return status;
+  }
+
+private:
+  bool Read() {
+    char buffer[16384];
+    const ssize_t n = recv(fd_, buffer, sizeof buffer, 0);
+    if (n <= 0) return false;
+    in_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+  }
+  int Drop() {
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+    in_.clear();
+    return 0;
+  }
+  int port_;
+  int fd_ = -1;
+  std::string in_;
+};
+
 long ResidentKilobytes(pid_t pid) {
   std::ifstream in("/proc/" + std::to_string(pid) + "/status");
   std::string line;
@@ -44,9 +91,7 @@ TRun Load(int port, bool upload, int clients, double seconds, std::atomic<long>&
   const auto start = TClock::now();
   for (int c = 0; c < clients; ++c)
     threads.emplace_back([&, c] {
-      httplib::Client client("127.0.0.1", port);
-      client.set_keep_alive(true);
-      client.set_read_timeout(30, 0);
+      TClient client(port);
       auto& mine = latencies[static_cast<std::size_t>(c)];
       while (TClock::now() < end) {
         std::string target = kListPath;
@@ -56,9 +101,9 @@ TRun Load(int port, bool upload, int clients, double seconds, std::atomic<long>&
                                                          "bench", 7919));
         }
         const auto t = TClock::now();
-        const auto result = client.Get(target.c_str());
+        const int status = client.Get(target);
         mine.push_back(std::chrono::duration<double, std::milli>(TClock::now() - t).count());
-        if (!result || result->status != 200) ++failed;
+        if (status != 200) ++failed;
       }
     });
   for (std::thread& t : threads) t.join();
