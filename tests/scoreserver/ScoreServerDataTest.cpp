@@ -108,7 +108,7 @@ TEST(ScoreServerData, AMillionRowsStillAnswerTheListQuickly) {
   Exec(c, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 1000000) "
           "INSERT INTO scores (name, score, statement) SELECT 'p' || x, (x * 7919) % 1000003, 's' FROM n");
   sqlite3_close(c);
-  TScoreServerTool server(Args({"--db", db, "--list-size", "2000000"}));
+  TScoreServerTool server(Args({"--db", db, "--list-size", "2000000", "--list-cache", "0"}));
   ASSERT_GT(server.Port(), 0);
   const auto start = TClock::now();
   std::string list;

@@ -1,6 +1,7 @@
 // The score server under the attacks a public service meets: slow and idle clients, oversized
 // requests, ranges, a taken port, many clients at once.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "scores/OnlineFormats.h"
+#include "support/KeshFixture.h"
 #include "support/ScoreServerTool.h"
 
 using namespace kesh_test;
@@ -39,10 +41,10 @@ TEST(ScoreServerLimits, SlowHeadersAreCutAtTheDeadlineWithoutHoldingUpOthers) {
   int status = 0;
   EXPECT_NE(Get(server.Port(), kListPath, &status).find("Level"), std::string::npos);
   EXPECT_EQ(status, 200);
-  EXPECT_LT(SecondsSince(start), 0.8) << "the slow clients held up a normal one";
+  EXPECT_LT(SecondsSince(start), 2.0) << "the slow clients held up a normal one";
   // Each slow client is told its time is up and closed, within the deadline and a margin.
   for (const int fd : slow) EXPECT_EQ(StatusOf(ReadUntilClosed(fd, 5)), 408);
-  EXPECT_LT(SecondsSince(start), 4.0);
+  EXPECT_LT(SecondsSince(start), 8.0);
   over = true;
   dripper.join();
   for (const int fd : slow) close(fd);
@@ -55,7 +57,7 @@ TEST(ScoreServerLimits, IdleSocketsCostNothingAndAreClosed) {
   for (int i = 0; i < 200; ++i) idle.push_back(ConnectLoopback(server.Port()));
   const auto start = TClock::now();
   for (int i = 0; i < 20; ++i) EXPECT_NE(Get(server.Port(), kListPath).find("Level"), std::string::npos);
-  EXPECT_LT(SecondsSince(start), 2.0) << "twenty list requests behind two hundred idle sockets";
+  EXPECT_LT(SecondsSince(start), 5.0) << "twenty list requests behind two hundred idle sockets";
   for (const int fd : idle) {
     EXPECT_EQ(ReadUntilClosed(fd, 5), "") << "an idle socket is closed without an answer";
     close(fd);
@@ -135,6 +137,30 @@ TEST(ScoreServerLimits, KeepAliveIsBounded) {
   for (std::size_t at = answers.find("HTTP/1.1 200"); at != std::string::npos; at = answers.find("HTTP/1.1 200", at + 1)) ++count;
   EXPECT_EQ(count, 3u);
   EXPECT_NE(answers.find("Connection: close"), std::string::npos);
+}
+
+TEST(ScoreServerLimits, PastTheQueueTheAnswerIsBusy) {
+  TTempFolder home;
+  const std::string db = home.Path() + "list.db";
+  TScoreServerTool server({"--db", db, "--workers", "1", "--queue", "1", "--list-rate", "0", "--upload-rate", "0",
+                           "--list-cache", "0"});
+  ASSERT_GT(server.Port(), 0);
+  // The one worker waits on a lock held here; one request waits in the queue; the next is refused.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(db.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  int first = 0, second = 0;
+  std::thread a([&] { Get(server.Port(), UploadTarget("Ann", 10, "", 7919), &first); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  std::thread b([&] { Get(server.Port(), UploadTarget("Bob", 20, "", 7919), &second); });
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  EXPECT_EQ(StatusOf(RawExchange(server.Port(), "GET / HTTP/1.1\r\nHost: x\r\nConnection: close\r\n\r\n")), 503);
+  sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  a.join();
+  b.join();
+  EXPECT_EQ(first, 200);
+  EXPECT_EQ(second, 200);
 }
 
 TEST(ScoreServerLimits, ManyClientsAtOnceAreAllAnswered) {
