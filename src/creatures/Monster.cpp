@@ -8,6 +8,10 @@
 #include "creatures/MonsterKinds.h"
 #include "play/Player.h"
 
+namespace {
+constexpr int kHitFlashTicks = 4;
+} // namespace
+
 TMonster::TMonster(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {}
 
 bool TMonster::ItsTurn() const { return Serial % 4 == form_.S.FrameLot; }
@@ -98,6 +102,11 @@ void TMonster::DoDraw() {
     item.DrawEx(X + 8, Y - 4, Pattern(), BlendMode, false, OmegaColor(0, 0, 0, 110), ScaleX, ScaleY, Angle, 0.5f,
                 0.5f, MirrorX, MirrorY);
   DrawSelf();
+  // The first frames after a shot's hit the monster lights up white, before its red flashing: a hit reads at
+  // once, whatever the light. Only drawn: its collision shape is its image's, untouched.
+  if (HitTimer > kStunTicks - kHitFlashTicks)
+    item.DrawEx(X, Y, Pattern(), bmAlphaAdd, true, OmegaColor(255, 255, 255, 60 * (HitTimer - kStunTicks + kHitFlashTicks)),
+                ScaleX, ScaleY, Angle, 0.5f, 0.5f, MirrorX, MirrorY);
   if (Kind == Chainsaw) {
     // The saw's housing: the wall tile of the environment above it, lit by its distance from the light centre.
     const bool late = s.Environment >= 4;

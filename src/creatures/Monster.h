@@ -29,6 +29,7 @@ public:
   std::int32_t ScoreValue = 0;     // paid when killed with AwardScore set
   std::int32_t Serial = 0;         // MonsterSerial at creation; serial family only
   std::uint8_t HitTimer = 0;       // ticks of stun and flashing left after a hit
+  static constexpr std::uint8_t kStunTicks = 25; // a shot's hit stuns for this long
   std::int32_t Phase = 0;          // per-kind state counter
   std::uint8_t Counter = 0;        // awake frames (an AntHill's ants left)
   std::int32_t WorldX = 0, WorldY = 0; // world pixels of the top-left corner

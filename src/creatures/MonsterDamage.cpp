@@ -8,7 +8,6 @@
 #include "play/Player.h"
 
 namespace {
-constexpr std::uint8_t kStunTicks = 25;
 constexpr std::uint8_t kSplatterSound = 255;
 constexpr std::uint8_t kFrozenDeathSound = 25;
 

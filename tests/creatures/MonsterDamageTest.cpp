@@ -438,3 +438,30 @@ TEST(MonsterDamage, TheRunnersStateListsTheMonstersByTheirFields) {
 }
 
 } // namespace
+
+namespace {
+
+// A shot's hit lights the monster up white for its first four frames, drawn over it and never in its shape;
+// a fall's stun (HitTimer 10) and the later red flashing do not.
+TEST(MonsterDamage, AHitMonsterFlashesWhiteForItsFirstFourFrames) {
+  TMonsterRig rig;
+  TMonster& wizard = rig.Spawn(M::Wizard, 7, 9);
+  auto whiteDraws = [&](std::uint8_t hitTimer) {
+    wizard.HitTimer = hitTimer;
+    rig.form.KeshScreen.BeginScene();
+    wizard.DoDraw();
+    long n = 0;
+    for (const TDrawCall& c : rig.form.KeshScreen.CurrentFrame().calls)
+      n += c.list == wizard.ImageList->Name() && c.image == wizard.ImageIndex && c.additive && c.blend == bmAlphaAdd &&
+           (c.color & 0xFFFFFFu) == 0xFFFFFFu;
+    rig.form.KeshScreen.EndScene();
+    return n;
+  };
+  EXPECT_EQ(whiteDraws(0), 0);
+  EXPECT_EQ(whiteDraws(TMonster::kStunTicks), 1);
+  EXPECT_EQ(whiteDraws(TMonster::kStunTicks - 3), 1);
+  EXPECT_EQ(whiteDraws(TMonster::kStunTicks - 4), 0);
+  EXPECT_EQ(whiteDraws(10), 0);
+}
+
+} // namespace
