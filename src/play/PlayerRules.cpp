@@ -9,6 +9,7 @@ enum : int {
   sndRumble = 29, sndRefused = 41, sndStep = 48
 };
 constexpr int JumpTop = 32;
+constexpr int kMuzzleFlashKind = 5; // the smoke and dust particle, whose first frames burn
 } // namespace
 
 void TPlayer::RunTimers() {
@@ -136,6 +137,9 @@ void TPlayer::StartMoveBetweenMoves() {
     ActionTimer = 34;
     f.play_wav(sndShot);
     f.CreateShot(0, Facing, Facing == dirLeft ? X : X + 64, Y + 50);
+    // The muzzle flash: one puff of the smoke's burning first frames at the barrel's end, gone in four frames.
+    f.SpawnParticle(kMuzzleFlashKind, 0, 1, false, 0.0f, 1.5f, 230, 6, 0, 0, 0.0f, 0.0f, Y + 32,
+                    Facing == dirLeft ? X - 26 : X + 46);
     s.BulletFlash = 120;
   }
 

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "PlayHarness.h"
+#include "creatures/Particle.h"
+
+#include <vector>
 
 using play_test::FloorStage;
 using play_test::TPlayHarness;
@@ -131,4 +134,31 @@ TEST(Bazooka, AimingLastsWhileAnyInputIsHeldAndFiveRocketsRefuse) {
   EXPECT_EQ(q.Action, TPlayer::acStand);
   EXPECT_EQ(q.Rockets, 5);
   EXPECT_TRUE(empty.Played(41));
+}
+
+// The bullet leaves with a muzzle flash: one burning puff of smoke just in front of the barrel, on the side the
+// player faces, that burns out within a few frames.
+TEST(Rifle, TheShotLeavesWithAMuzzleFlashInFrontOfTheBarrel) {
+  for (const std::uint8_t facing : {TPlayer::dirRight, TPlayer::dirLeft}) {
+    TPlayHarness h;
+    TPlayer& p = ReadyPlayer(h, 18, 7);
+    h.S.DetailLevel = 2; // no thinning of the effects
+    p.Facing = facing;
+    h.Press(inFire);
+    h.Tick();
+    std::vector<const TParticle*> flashes;
+    for (const auto& s : h.form->Keshsprite.Sprites())
+      if (const auto* particle = dynamic_cast<const TParticle*>(s.get()); particle && particle->Kind == 5 && !s->IsDead())
+        flashes.push_back(particle);
+    ASSERT_EQ(flashes.size(), 1u) << int(facing);
+    const float worldMuzzleX = static_cast<float>(h.S.ScrollX) + (facing == TPlayer::dirLeft ? p.X : p.X + 64);
+    const float centre = flashes[0]->WorldX + 20;
+    if (facing == TPlayer::dirRight) EXPECT_NEAR(centre, worldMuzzleX + 2, 3);
+    else EXPECT_NEAR(centre, worldMuzzleX - 6, 3);
+    h.Tick(4);
+    for (const auto& s : h.form->Keshsprite.Sprites()) {
+      const auto* particle = dynamic_cast<const TParticle*>(s.get());
+      EXPECT_TRUE(!particle || particle->Kind != 5 || s->IsDead()) << "burnt out";
+    }
+  }
 }
