@@ -2,6 +2,8 @@
 // sparkles and drink auras. Most particles are drawn additively, so brightness is what shows.
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "artgen/ArtFigure.h"
 #include "artgen/ArtPainters.h"
@@ -56,12 +58,12 @@ void Chip(cairo_t* cr, TArtRng& rng, double cx, double cy, double size, double t
 
 } // namespace
 
-ART_PAINTER(PaintBullet) {
-  (void)height;
+namespace {
+
+// The bullet's collision shape: a brass slug and the streak behind it (it flies right unless mirrored).
+void BulletShape(cairo_t* cr, int width, bool left) {
   cairo_save(cr);
-  FaceLeft(cr, width, pattern == 1);
-  // A brass slug with a hot streak behind it (it flies right unless mirrored); the streak's white core
-  // keeps so small a shot visible against every wall.
+  FaceLeft(cr, width, left);
   const auto streak = [cr](double x, double y, double h, const TRgb& c, double alpha) {
     cairo_pattern_t* p = cairo_pattern_create_linear(x, 0, 11, 0);
     cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, 0);
@@ -76,6 +78,66 @@ ART_PAINTER(PaintBullet) {
   PathLimb(cr, {9, 3}, {13.5, 3}, 2.2, 1.8);
   FillLit(cr, Rgb(0xF0C850), 0, 6, 1.0);
   cairo_restore(cr);
+}
+
+// The bullet as it shows: a tracer, its streak burning hot orange round a white core almost to its tail,
+// so so small a shot reads against every wall.
+void BulletTracer(cairo_t* cr, int width, bool left) {
+  cairo_save(cr);
+  FaceLeft(cr, width, left);
+  const auto streak = [cr](double y, double h, const TRgb& c, double from, double to) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, 0, 12, 0);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.r, c.g, c.b, from);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.r, c.g, c.b, to);
+    cairo_set_source(cr, p);
+    cairo_rectangle(cr, 0, y, 12, h);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+  };
+  streak(0, 6, Rgb(0xFF8A20), 0.55, 1);
+  streak(2, 2, Rgb(0xFFFFE8), 0.7, 1);
+  PathLimb(cr, {9, 3}, {13.5, 3}, 2.2, 1.8);
+  FillLit(cr, Rgb(0xFFE070), 0, 6, 1.0);
+  cairo_restore(cr);
+}
+
+// Paints `look` inside the pixels `shape` makes opaque and nowhere else, and keeps each of those pixels at
+// least faintly opaque: shots collide pixel by pixel, so their art may brighten but their shape must not change.
+void WithinShape(cairo_t* cr, int width, int height, const std::function<void(cairo_t*)>& shape,
+                 const std::function<void(cairo_t*)>& look) {
+  auto paint = [&](const std::function<void(cairo_t*)>& f) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* c = cairo_create(s);
+    f(c);
+    cairo_destroy(c);
+    cairo_surface_flush(s);
+    return s;
+  };
+  cairo_surface_t* mask = paint(shape);
+  cairo_surface_t* art = paint(look);
+  const unsigned char* m = cairo_image_surface_get_data(mask);
+  unsigned char* a = cairo_image_surface_get_data(art);
+  const int stride = cairo_image_surface_get_stride(art);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const std::uint32_t inside = *reinterpret_cast<const std::uint32_t*>(m + y * stride + 4 * x) >> 24;
+      auto& pixel = *reinterpret_cast<std::uint32_t*>(a + y * stride + 4 * x);
+      if (inside == 0) pixel = 0;
+      else if ((pixel >> 24) == 0) pixel = 0x01000000u; // a trace of black keeps the pixel in the shape
+    }
+  cairo_surface_mark_dirty(art);
+  cairo_set_source_surface(cr, art, 0, 0);
+  cairo_paint(cr);
+  cairo_surface_destroy(mask);
+  cairo_surface_destroy(art);
+}
+
+} // namespace
+
+ART_PAINTER(PaintBullet) {
+  const bool left = pattern == 1;
+  WithinShape(cr, width, height, [&](cairo_t* c) { BulletShape(c, width, left); },
+              [&](cairo_t* c) { BulletTracer(c, width, left); });
 }
 
 ART_PAINTER(PaintRocket) {
@@ -207,18 +269,20 @@ ART_PAINTER(PaintDebris) {
 }
 
 ART_PAINTER(PaintSmoke) {
-  // A puff that swells and thins out. Its first frames are still burning, so a blast flashes
-  // orange before it turns to dust and a rocket's trail glows behind it like exhaust.
+  // A puff that swells to fill its cell and thins out. Its first frames are still burning, white-hot at the
+  // core, so a blast flashes before it turns to a thick cloud of dust, a rocket's trail glows behind it like
+  // exhaust and the rifle's muzzle flashes.
   const double k = pattern / 16.0, cx = width / 2.0, cy = height / 2.0;
   const double heat = std::max(0.0, 1 - pattern / 7.0);
-  const TRgb colour = Mix(Mix(Rgb(0xE8E4DC), Rgb(0x807870), k), Mix(Rgb(0xFF5A10), Rgb(0xFFC040), heat), std::min(1.0, 1.5 * heat));
+  const TRgb colour = Mix(Mix(Rgb(0xECE6DA), Rgb(0x8A8074), k), Mix(Rgb(0xFF5A10), Rgb(0xFFC040), heat), std::min(1.0, 1.5 * heat));
   TArtRng rng(46);
-  const double a = 0.85 * (1 - k) + 0.05;
-  for (int i = 0; i < 5; ++i) {
-    const double ang = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(0, 0.25) * width * (0.4 + k);
-    const double r = width * (0.14 + 0.22 * k) * rng.Uniform(0.7, 1.1);
-    Glow(cr, cx + std::cos(ang) * d, cy + std::sin(ang) * d, r * 1.6, colour, a);
+  const double a = 0.95 * (1 - k) + 0.05;
+  for (int i = 0; i < 6; ++i) {
+    const double ang = rng.Uniform(0, 2 * M_PI), d = rng.Uniform(0, 0.22) * width * (0.45 + k);
+    const double r = width * (0.2 + 0.2 * k) * rng.Uniform(0.8, 1.1);
+    Glow(cr, cx + std::cos(ang) * d, cy + std::sin(ang) * d, std::min(r * 1.6, width / 2.0), colour, a);
   }
+  if (heat > 0.5) Glow(cr, cx, cy, width * 0.28, Rgb(0xFFF8D8), (heat - 0.5) * 2); // the white-hot heart
 }
 
 ART_PAINTER(PaintSparkles) {
