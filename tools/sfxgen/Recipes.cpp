@@ -39,9 +39,11 @@ Buffer Shot(dsp::Rng& rng) { // the rifle: crack, blast, a falling low boom
   return b;
 }
 
-Buffer Jump(dsp::Rng&) { // a light spring upwards
-  Buffer b = Tone(0.18, Sweep(260, 620, 0.15), Wave::Triangle, Decay(0.005, 0.18, 2));
-  Add(b, Tone(0.18, Sweep(520, 1240, 0.15), Wave::Sine, Decay(0.005, 0.18, 2)), 0.25);
+Buffer Jump(dsp::Rng& rng) { // a light spring upwards: boots scuff off the floor, a rising spring, a whoosh of air
+  Buffer b = Noise(rng, 0.04, Pass::Band, Const(1800), 1.2, Decay(0.001, 0.04, 2));
+  Add(b, Partials(0.18, Sweep(260, 620, 0.15), {0.12, 0.1}, Decay(0.005, 0.18, 2)), 1.0, 0.01);
+  Add(b, Tone(0.18, Sweep(520, 1240, 0.15), Wave::Sine, Decay(0.005, 0.18, 2)), 0.25, 0.01);
+  Add(b, Noise(rng, 0.2, Pass::Band, Sweep(900, 2600, 0.2), 0.9, Decay(0.06, 0.2, 1.5)), 0.3, 0.04);
   return b;
 }
 
@@ -312,9 +314,12 @@ Buffer Beep(dsp::Rng& rng) { // a letter lands, an option changes: a tap, a clea
   return b;
 }
 
-Buffer Drop(dsp::Rng&) { // a drip falls: the plink of a drop
-  Buffer b = Tone(0.18, Sweep(700, 1500, 0.03), Wave::Sine, Decay(0.002, 0.18, 2.5));
-  Add(b, Tone(0.12, Sweep(1400, 2600, 0.03), Wave::Sine, Decay(0.002, 0.12, 3)), 0.2);
+Buffer Drop(dsp::Rng& rng) { // a drip falls: the tick of its landing, the plink, the cave's ripple after it
+  Buffer b;
+  Add(b, Click(rng, 5000, 0.002), 0.25);
+  Add(b, Tone(0.18, Sweep(700, 1500, 0.03), Wave::Sine, Decay(0.002, 0.18, 2.5)), 1.0, 0.002);
+  Add(b, Tone(0.12, Sweep(1400, 2600, 0.03), Wave::Sine, Decay(0.002, 0.12, 3)), 0.2, 0.002);
+  Echo(b, 0.11, 0.3, 2);
   return b;
 }
 
