@@ -29,7 +29,7 @@ protected:
     }
   }
   std::unique_ptr<TScoreServerTool> Server(std::vector<std::string> extra = {}) {
-    std::vector<std::string> args = {"--db", db_, "--upload-rate", "0", "--list-rate", "0"};
+    std::vector<std::string> args = {"--db", db_, "--upload-rate", "0", "--list-rate", "0", "--max-per-address", "100"};
     args.insert(args.end(), extra.begin(), extra.end());
     auto server = std::make_unique<TScoreServerTool>(args);
     EXPECT_GT(server->Port(), 0) << server->Errors();

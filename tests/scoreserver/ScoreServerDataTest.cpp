@@ -81,7 +81,7 @@ TEST(ScoreServerData, AHeldLockDelaysAnUploadInsteadOfFailingIt) {
 TEST(ScoreServerData, TwoInstancesOnOneFileLoseNoUpload) {
   TTempFolder home;
   const std::string db = home.Path() + "list.db";
-  TScoreServerTool a(Args({"--db", db})), b(Args({"--db", db}));
+  TScoreServerTool a(Args({"--db", db, "--max-per-address", "100"})), b(Args({"--db", db, "--max-per-address", "100"}));
   ASSERT_GT(a.Port(), 0);
   ASSERT_GT(b.Port(), 0);
   std::atomic<int> entered{0};

@@ -2,6 +2,7 @@
 // requests, ranges, a taken port, many clients at once.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,10 +25,12 @@ double SecondsSince(TClock::time_point t) { return std::chrono::duration<double>
 TEST(ScoreServerLimits, SlowHeadersAreCutAtTheDeadlineWithoutHoldingUpOthers) {
   TScoreServerTool server({"--db", ":memory:", "--header-timeout", "1", "--workers", "2", "--list-rate", "0"});
   ASSERT_GT(server.Port(), 0);
-  // Far more slow clients than workers, each sending a header line every 300 ms for ever.
+  // Far more slow clients than workers, from one address, each sending a header line every 300 ms
+  // for ever; the normal client comes from another.
   std::vector<int> slow;
-  for (int i = 0; i < 40; ++i) {
-    slow.push_back(ConnectLoopback(server.Port()));
+  for (int i = 0; i < 30; ++i) {
+    slow.push_back(ConnectLoopback(server.Port(), "127.0.0.2"));
+    ASSERT_GE(slow.back(), 0);
     send(slow.back(), "GET / HTTP/1.1\r\n", 16, MSG_NOSIGNAL);
   }
   std::atomic<bool> over{false};
@@ -51,15 +54,31 @@ TEST(ScoreServerLimits, SlowHeadersAreCutAtTheDeadlineWithoutHoldingUpOthers) {
 }
 
 TEST(ScoreServerLimits, IdleSocketsCostNothingAndAreClosed) {
-  TScoreServerTool server({"--db", ":memory:", "--header-timeout", "1", "--workers", "2", "--list-rate", "0"});
+  TScoreServerTool server({"--db", ":memory:", "--header-timeout", "3", "--workers", "2", "--list-rate", "0",
+                           "--max-per-address", "100"});
   ASSERT_GT(server.Port(), 0);
-  std::vector<int> idle;
-  for (int i = 0; i < 200; ++i) idle.push_back(ConnectLoopback(server.Port()));
+  // Two hundred idle sockets from one address: the first hundred are held until their deadline,
+  // the rest closed at once; a client elsewhere is not held up by any of them.
   const auto start = TClock::now();
+  std::vector<int> idle;
+  for (int i = 0; i < 200; ++i) idle.push_back(ConnectLoopback(server.Port(), "127.0.0.2"));
   for (int i = 0; i < 20; ++i) EXPECT_NE(Get(server.Port(), kListPath).find("Level"), std::string::npos);
-  EXPECT_LT(SecondsSince(start), 5.0) << "twenty list requests behind two hundred idle sockets";
+  EXPECT_LT(SecondsSince(start), 2.5) << "twenty list requests behind two hundred idle sockets";
+  // By now the refused ones have seen their end; the others wait for their deadline.
+  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const auto closed = [](int fd) {
+    pollfd p{fd, POLLIN, 0};
+    char c;
+    return poll(&p, 1, 0) == 1 && recv(fd, &c, 1, 0) == 0;
+  };
+  int refused = 0, held = 0;
+  for (const int fd : idle) (closed(fd) ? refused : held) += 1;
+  if (SecondsSince(start) < 2.9) {
+    EXPECT_EQ(refused, 100) << "the connections past the address's limit are closed at once";
+    EXPECT_EQ(held, 100);
+  }
   for (const int fd : idle) {
-    EXPECT_EQ(ReadUntilClosed(fd, 5), "") << "an idle socket is closed without an answer";
+    EXPECT_EQ(ReadUntilClosed(fd, 10), "") << "an idle socket is closed without an answer";
     close(fd);
   }
 }
@@ -164,7 +183,7 @@ TEST(ScoreServerLimits, PastTheQueueTheAnswerIsBusy) {
 }
 
 TEST(ScoreServerLimits, ManyClientsAtOnceAreAllAnswered) {
-  TScoreServerTool server({"--db", ":memory:", "--list-rate", "0", "--upload-rate", "0"});
+  TScoreServerTool server({"--db", ":memory:", "--list-rate", "0", "--upload-rate", "0", "--max-per-address", "1000"});
   ASSERT_GT(server.Port(), 0);
   // More clients connecting at once than the old listen queue of five ever held.
   std::atomic<int> good{0};

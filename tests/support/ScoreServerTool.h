@@ -34,8 +34,9 @@ std::string ScoreServerProgram();
 // Runs a program to its end with its output into files; the exit status, or -1.
 int RunProgram(const std::vector<std::string>& argv, std::string* out = nullptr, std::string* err = nullptr);
 
-// A TCP connection to 127.0.0.1:port, or -1.
-int ConnectLoopback(int port);
+// A TCP connection to 127.0.0.1:port, or -1; from another loopback address (127.0.0.2, ...) when
+// `from` names one, to stand for a second client machine.
+int ConnectLoopback(int port, const char* from = nullptr);
 // Everything the peer sends until it closes or `seconds` pass.
 std::string ReadUntilClosed(int fd, double seconds);
 // Sends request on a fresh connection and returns the whole answer (until the server closes).

@@ -123,7 +123,7 @@ TRun Load(int port, bool upload, int clients, double seconds, std::atomic<long>&
 
 void Bench(const std::string& backend, const std::string& db, const std::vector<int>& clients, double seconds) {
   kesh_test::TScoreServerTool server({"--db", db, "--upload-rate", "0", "--list-rate", "0", "--list-size", "1000",
-                                      "--max-connections", "4096"},
+                                      "--max-connections", "4096", "--max-per-address", "4096"},
                                      3600);
   if (server.Port() <= 0) {
     std::printf("%s: the server did not start: %s\n", backend.c_str(), server.Errors().c_str());

@@ -202,6 +202,7 @@ struct THttpServer::TImpl {
   std::vector<std::thread> Threads;
 
   std::map<std::uint64_t, TConnection> Connections;
+  std::map<std::string, std::size_t> PerAddress;
   std::uint64_t NextId = 1;
 
   void Poke() {
@@ -311,6 +312,7 @@ struct THttpServer::TImpl {
 
   void CloseConnection(std::map<std::uint64_t, TConnection>::iterator it) {
     close(it->second.Fd);
+    if (const auto a = PerAddress.find(it->second.Peer); a != PerAddress.end() && --a->second == 0) PerAddress.erase(a);
     Connections.erase(it);
   }
 };
@@ -463,17 +465,21 @@ void THttpServer::Run() {
           socklen_t length = sizeof address;
           const int fd = accept(m.Listener, reinterpret_cast<sockaddr*>(&address), &length);
           if (fd < 0) break;
-          // Past the limit a newcomer is closed at once rather than starving those already in.
-          if (m.Connections.size() >= limits_.MaxConnections) {
+          // Past the limits a newcomer is closed at once rather than starving those already in.
+          const std::string peer = PeerName(address);
+          std::size_t& mine = m.PerAddress[peer];
+          if (m.Connections.size() >= limits_.MaxConnections || (mine >= limits_.MaxPerAddress && peer != limits_.Unlimited)) {
+            if (mine == 0) m.PerAddress.erase(peer);
             close(fd);
             continue;
           }
+          ++mine;
           SetNonBlocking(fd);
           const int on = 1;
           setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
           TConnection c;
           c.Fd = fd;
-          c.Peer = PeerName(address);
+          c.Peer = peer;
           const TClock::time_point t = TClock::now();
           c.End = t + Seconds(limits_.ConnectionSeconds);
           c.Deadline = std::min(c.End, t + Seconds(limits_.HeaderSeconds));

@@ -37,6 +37,8 @@ struct THttpLimits {
   std::size_t Queue = 0;           // requests waiting for a worker; 0: 64 per worker
   int Backlog = 512;               // the listen queue
   std::size_t MaxConnections = 1024;
+  std::size_t MaxPerAddress = 32;  // open connections from one address, so that one client cannot take them all
+  std::string Unlimited;           // an address without that limit (the trusted proxy)
   std::size_t MaxHeadBytes = 8192; // request line and headers together
   std::size_t MaxHeaders = 32;
   double HeaderSeconds = 5;        // a new connection's whole request head, and writing an answer

@@ -50,6 +50,7 @@ const std::vector<TKey>& Keys() {
       {"queue", "requests waiting for a worker, 0 for 64 per worker", Into<std::size_t>(0, 1000000, [](TOptions& o) -> std::size_t& { return o.Limits.Queue; })},
       {"backlog", "listen queue (512)", Into<int>(128, 65535, [](TOptions& o) -> int& { return o.Limits.Backlog; })},
       {"max-connections", "open connections (1024)", Into<std::size_t>(1, 1000000, [](TOptions& o) -> std::size_t& { return o.Limits.MaxConnections; })},
+      {"max-per-address", "open connections from one address, the trusted proxy aside (32)", Into<std::size_t>(1, 1000000, [](TOptions& o) -> std::size_t& { return o.Limits.MaxPerAddress; })},
       {"header-timeout", "seconds for a request head, and for writing an answer (5)", Into<double>(0.1, 3600, [](TOptions& o) -> double& { return o.Limits.HeaderSeconds; })},
       {"keepalive-timeout", "seconds a kept connection waits for its next request (2)", Into<double>(0.1, 3600, [](TOptions& o) -> double& { return o.Limits.KeepAliveSeconds; })},
       {"connection-timeout", "seconds a connection may live (30)", Into<double>(0.1, 86400, [](TOptions& o) -> double& { return o.Limits.ConnectionSeconds; })},

@@ -137,7 +137,8 @@ int Admin(const std::vector<std::string>& words, const TOptions& o) {
   return 0;
 }
 
-int Serve(const TOptions& o) {
+int Serve(TOptions o) {
+  o.Limits.Unlimited = o.TrustedProxy;
   TLog access(o.AccessLog, nullptr), errors(o.ErrorLog, stderr);
   TRateLimit uploads(o.UploadRate, o.UploadBurst), lists(o.ListRate, o.ListBurst);
   std::vector<std::shared_ptr<TStore>> stores;
