@@ -10,14 +10,28 @@
 
 namespace {
 // Any number fixed for this service: every instance takes the same lock.
-constexpr const char* kUploadLock = "SELECT pg_advisory_xact_lock(4711001)";
+const std::string kUploadLock = "pg_advisory_xact_lock(4711001)";
 
-constexpr const char* kSchema =
+// The upload is one function, so that it costs one round trip while the lock is held: a new name
+// comes in, a better score replaces the row with the next id, an equal or worse one changes nothing;
+// then the place and the cap.
+const std::string kSchema =
     "SELECT pg_advisory_xact_lock(4711002);"
     "CREATE TABLE IF NOT EXISTS scores (id BIGSERIAL PRIMARY KEY, name TEXT NOT NULL UNIQUE, "
     "score BIGINT NOT NULL, statement TEXT NOT NULL);"
     "CREATE INDEX IF NOT EXISTS scores_rank ON scores (score DESC, id DESC);"
-    "CREATE TABLE IF NOT EXISTS bans (address TEXT PRIMARY KEY);";
+    "CREATE TABLE IF NOT EXISTS bans (address TEXT PRIMARY KEY);"
+    "CREATE OR REPLACE FUNCTION keshvale_upload(p_name TEXT, p_score BIGINT, p_statement TEXT, p_cap BIGINT, "
+    "OUT entered BOOLEAN, OUT number BIGINT) AS $$ BEGIN "
+    "PERFORM " + kUploadLock + "; "
+    "INSERT INTO scores (name, score, statement) VALUES (p_name, p_score, p_statement) "
+    "ON CONFLICT (name) DO UPDATE SET score = EXCLUDED.score, statement = EXCLUDED.statement, "
+    "id = nextval('scores_id_seq') WHERE scores.score < EXCLUDED.score; "
+    "entered := FOUND; "
+    "IF NOT entered THEN SELECT score INTO number FROM scores WHERE name = p_name; RETURN; END IF; "
+    "SELECT COUNT(*) + 1 INTO number FROM scores WHERE score > p_score; "
+    "DELETE FROM scores WHERE id IN (SELECT id FROM scores ORDER BY score DESC, id DESC OFFSET p_cap); "
+    "END $$ LANGUAGE plpgsql;";
 
 class TResult {
 public:
@@ -95,7 +109,7 @@ public:
   explicit TPostgresStore(const TStoreSettings& s) : settings_(s) {
     Connect();
     Transaction([&] {
-      Exec(kSchema);
+      Exec(kSchema.c_str());
       return 0;
     });
   }
@@ -104,24 +118,10 @@ public:
   TPostgresStore& operator=(const TPostgresStore&) = delete;
 
   TUpload Upload(const TEntry& e) override {
-    return Transaction([&] {
-      Exec(kUploadLock);
-      const std::string score = std::to_string(e.Score);
-      // One statement: a new name comes in, a better score replaces the row with the next id,
-      // an equal or worse one changes nothing.
-      const TResult entered = Exec("INSERT INTO scores (name, score, statement) VALUES ($1, $2, $3) "
-                                   "ON CONFLICT (name) DO UPDATE SET score = EXCLUDED.score, "
-                                   "statement = EXCLUDED.statement, id = nextval('scores_id_seq') "
-                                   "WHERE scores.score < EXCLUDED.score",
-                                   {e.Name, score, e.Statement});
-      if (entered.Changed() == 0) {
-        const TResult old = Exec("SELECT score FROM scores WHERE name = $1", {e.Name});
-        return TUpload{false, old.Int(0, 0)};
-      }
-      const TResult higher = Exec("SELECT COUNT(*) FROM scores WHERE score > $1", {score});
-      Exec("DELETE FROM scores WHERE id IN (SELECT id FROM scores ORDER BY score DESC, id DESC OFFSET $1)",
-           {std::to_string(settings_.ListSize)});
-      return TUpload{true, higher.Int(0, 0) + 1};
+    return Retry([&] {
+      const TResult r = Exec("SELECT entered, number FROM keshvale_upload($1, $2, $3, $4)",
+                             {e.Name, std::to_string(e.Score), e.Statement, std::to_string(settings_.ListSize)});
+      return TUpload{r.Text(0, 0) == "t", r.Int(0, 1)};
     });
   }
 
@@ -154,7 +154,7 @@ public:
 
   bool Remove(const std::string& name) override {
     return Transaction([&] {
-      Exec(kUploadLock);
+      Exec(("SELECT " + kUploadLock).c_str());
       return Exec("DELETE FROM scores WHERE name = $1", {name}).Changed() > 0;
     });
   }
