@@ -4,7 +4,8 @@
 #   ./keshvale.sh play [game options]      build the game and its content, then start it
 #   ./keshvale.sh test [--sanitize]        build everything and run the test suite
 #   ./keshvale.sh build [--sanitize]       build only
-#   ./keshvale.sh windows                  also cross-build build-windows/keshvale-windows.zip
+#   ./keshvale.sh windows [test]           also cross-build build-windows/keshvale-windows.zip
+#                                          (test: then run its tests under Wine)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -54,6 +55,8 @@ case "$cmd" in
   play)  exec "$builddir/bin/keshvale" "$@" ;;
   test)  ctest --test-dir "$builddir" --output-on-failure -j"$(nproc)" "$@" ;;
   build) ;;
-  windows) exec tools/windows/build.sh "$builddir/bin" ;;
+  windows)
+    tools/windows/build.sh "$builddir/bin"
+    if [ "${1:-}" = test ]; then exec tools/windows/wine-tests.sh "$builddir/bin"; fi ;;
   *) echo "usage: $0 play|test|build|windows [--sanitize]" >&2; exit 2 ;;
 esac

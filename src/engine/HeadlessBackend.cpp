@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "engine/SdlCanvas.h"
 
@@ -113,4 +114,19 @@ bool THeadlessBackend::SaveCapturePng(const std::string& path) const {
   const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
   SDL_FreeSurface(s);
   return ok;
+}
+
+std::vector<std::uint32_t> THeadlessBackend::ReadCapturePng(const std::string& path) {
+  SDL_Surface* loaded = IMG_Load(path.c_str());
+  if (!loaded) return {};
+  SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  if (!argb) return {};
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(argb->w) * argb->h);
+  for (int row = 0; row < argb->h; ++row)
+    std::memcpy(pixels.data() + static_cast<std::size_t>(row) * argb->w,
+                static_cast<const std::uint8_t*>(argb->pixels) + static_cast<std::size_t>(row) * argb->pitch,
+                static_cast<std::size_t>(argb->w) * 4);
+  SDL_FreeSurface(argb);
+  return pixels;
 }

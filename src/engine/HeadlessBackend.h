@@ -53,6 +53,9 @@ public:
   // 800 x 600 ARGB pixels of the last captured frame, tint and rotation applied.
   const std::vector<std::uint32_t>& Capture() const { return capture_; }
   bool SaveCapturePng(const std::string& path) const;
+  // The ARGB pixels of a saved capture, row by row; empty when the file cannot be read. What a
+  // frame shows, whichever platform's PNG encoder wrote its bytes.
+  static std::vector<std::uint32_t> ReadCapturePng(const std::string& path);
 
 private:
   struct Impl;

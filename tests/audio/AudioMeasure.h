@@ -1,10 +1,21 @@
 // Measuring generated audio with the independent tools sox and mpg123.
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <sstream>
 #include <string>
+
+// sox and mpg123 run on the build machine only; a cross-built suite skips the measurements, whose
+// files are the native build's content byte for byte. Every test that measures opens with this.
+#ifdef _WIN32
+#define KESH_NEEDS_AUDIO_TOOLS() \
+  GTEST_SKIP() << "measures the native build's content with sox and mpg123, tools of the build machine"
+#else
+#define KESH_NEEDS_AUDIO_TOOLS() (void)0
+#endif
 
 namespace kesh_test {
 

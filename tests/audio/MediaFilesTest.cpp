@@ -36,6 +36,7 @@ struct TLength {
 } // namespace
 
 TEST(MusicFiles, DecodeToTheirLengthsAtCleanLevels) {
+  KESH_NEEDS_AUDIO_TOOLS();
   // Intro and sequences, menu, four play tracks, game over, stage map.
   const TLength kLengths[8] = {{45, 150}, {90, 240}, {120, 240}, {120, 240}, {120, 240}, {120, 240}, {17, 24}, {8.5, 12}};
   kesh_test::TTempFolder folder;
@@ -53,6 +54,7 @@ TEST(MusicFiles, DecodeToTheirLengthsAtCleanLevels) {
 }
 
 TEST(SpeechFiles, DialoguesEndBeforeTheirSequencesAndLinesAreShort) {
+  KESH_NEEDS_AUDIO_TOOLS();
   // A sequence starts its dialogue at frame 300 and ends at frame 1801..2401 (55 per second);
   // the figures turn to leave at the last picture change, so the talk should be over by then.
   const double kTalkSeconds[4] = {(1380 - 300) / 55.0, (2200 - 300) / 55.0, (1380 - 300) / 55.0, (1980 - 300) / 55.0};

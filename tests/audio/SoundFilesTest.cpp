@@ -10,6 +10,7 @@
 #include "engine/AudioFileInfo.h"
 
 TEST(SoundFiles, AreValidCleanPcmWaves) {
+  KESH_NEEDS_AUDIO_TOOLS();
   for (const TAudioFile& sound : kSoundFiles) {
     SCOPED_TRACE(sound.file);
     const std::string path = kesh_test::DataFile(sound.file);
@@ -41,6 +42,7 @@ TEST(SoundFiles, AreValidCleanPcmWaves) {
 // that folded back (a bare triangle squeak at 22 kHz did) would show there as hiss. 60 dB under the sound's own
 // level is below hearing next to it; the files' 16-bit floor lies lower still.
 TEST(SoundFiles, KeepTheBandWhereFoldingWouldShowEmpty) {
+  KESH_NEEDS_AUDIO_TOOLS();
   for (const TAudioFile& sound : kSoundFiles) {
     SCOPED_TRACE(sound.file);
     const std::string path = kesh_test::DataFile(sound.file);

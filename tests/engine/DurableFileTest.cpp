@@ -9,7 +9,6 @@
 #include "support/FileSizeLimit.h"
 #include "support/KeshFixture.h"
 
-using kesh_test::TFileSizeLimit;
 using kesh_test::TTempFolder;
 
 TEST(DurableFile, ReplacesTheFileWhole) {
@@ -23,11 +22,14 @@ TEST(DurableFile, ReplacesTheFileWhole) {
 }
 
 TEST(DurableFile, AFullDiskKeepsTheOldFileAndLeavesNoHalfWrittenOne) {
+#ifdef _WIN32
+  GTEST_SKIP() << KESH_NO_FILE_SIZE_LIMIT;
+#else
   TTempFolder folder;
   const std::string old(8140, 'o');
   folder.WriteFile("log.txt", old);
   {
-    TFileSizeLimit full(8192);
+    kesh_test::TFileSizeLimit full(8192);
     EXPECT_FALSE(ReplaceFileDurably(folder.Path() + "log.txt", std::string(8200, 'n')));
     EXPECT_FALSE(ReplaceFileDurably(folder.Path() + "none.txt", std::string(9000, 'n')));
     EXPECT_THROW(WriteRecord(folder.Path() + "log.txt", std::vector<std::uint8_t>(9000, 1), "high-score file"),
@@ -37,6 +39,7 @@ TEST(DurableFile, AFullDiskKeepsTheOldFileAndLeavesNoHalfWrittenOne) {
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "none.txt")) << "no empty file where there was none";
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "log.txt.new"));
   EXPECT_FALSE(std::filesystem::exists(folder.Path() + "none.txt.new"));
+#endif
 }
 
 TEST(DurableFile, AFolderThatDoesNotExistFails) {

@@ -58,8 +58,9 @@ TEST(ProgramFolder, ChoosesByLayoutWritabilityAndTheCommandLine) {
     r.forcedData = c.forcedData;
     r.writable = [&c](const std::string&) { return c.writable; };
     const TFolderChoice choice = ChooseProgramFolder(r);
-    EXPECT_EQ(choice.programFolder, c.program) << c.name;
-    EXPECT_EQ(choice.dataFolder, c.data) << c.name;
+    // As paths: Windows separates with either slash.
+    EXPECT_EQ(std::filesystem::path(choice.programFolder), std::filesystem::path(c.program)) << c.name;
+    EXPECT_EQ(std::filesystem::path(choice.dataFolder), std::filesystem::path(c.data)) << c.name;
     EXPECT_NE(choice.reason.find(c.reasonPart), std::string::npos) << c.name << ": " << choice.reason;
   }
 }
@@ -85,6 +86,15 @@ TEST(ProgramFolder, WritabilityIsTriedOnTheFolderItself) {
   EXPECT_FALSE(FolderWritable("/proc/self/")); // not even root can create a file there
 }
 
+#ifdef _WIN32
+TEST(ProgramFolder, ThePreferenceFolderIsKeshvaleUnderAppData) {
+  const char* appData = std::getenv("APPDATA");
+  ASSERT_NE(appData, nullptr);
+  const std::string folder = PreferenceFolder("Keshvale");
+  EXPECT_EQ(std::filesystem::path(folder), std::filesystem::path(appData) / "Keshvale\\");
+  EXPECT_TRUE(std::filesystem::is_directory(folder));
+}
+#else
 TEST(ProgramFolder, ThePreferenceFolderFollowsXdgDataHome) {
   TTempFolder xdg;
   const char* old = std::getenv("XDG_DATA_HOME");
@@ -95,3 +105,4 @@ TEST(ProgramFolder, ThePreferenceFolderFollowsXdgDataHome) {
   EXPECT_EQ(std::filesystem::path(folder), std::filesystem::path(xdg.Path()) / "keshvale/");
   EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
+#endif

@@ -1,11 +1,10 @@
 // The game's command line: folders, window or full screen, help and version; anything else refused.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <stdexcept>
-#include <sys/wait.h>
 
 #include "frontend/CommandLine.h"
+#include "support/KeshFixture.h"
 
 TEST(CommandLine, ReadsEveryOption) {
   const TGameOptions o = ParseGameOptions({"--data", "/d", "--home", "/h", "--window", "--version"});
@@ -27,14 +26,11 @@ TEST(CommandLine, RefusesUnknownOptionsAndMissingFolders) {
 }
 
 TEST(CommandLine, TheGameAnswersWithItsStatus) {
-  const std::string game = std::string(KESH_BIN_DIR) + "/keshvale";
   struct TCase {
     const char* args;
     int status;
   };
   for (const TCase& c : {TCase{"--help", 0}, TCase{"--version", 0}, TCase{"--frobnicate", 2}}) {
-    const int raw = std::system((game + " " + c.args + " >/dev/null 2>&1").c_str());
-    ASSERT_TRUE(WIFEXITED(raw)) << c.args;
-    EXPECT_EQ(WEXITSTATUS(raw), c.status) << c.args;
+    EXPECT_EQ(kesh_test::RunBuiltProgram("keshvale", c.args), c.status) << c.args;
   }
 }

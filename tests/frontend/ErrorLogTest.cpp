@@ -102,6 +102,9 @@ TEST(ErrorLog, AnUnwritableLogIsSwallowed) {
 }
 
 TEST(ErrorLog, AFullDiskKeepsTheLogAsItWas) {
+#ifdef _WIN32
+  GTEST_SKIP() << KESH_NO_FILE_SIZE_LIMIT;
+#else
   TTempFolder home;
   auto form = MakeHeadlessForm();
   form->S.ProgramFolder = home.Path();
@@ -121,4 +124,5 @@ TEST(ErrorLog, AFullDiskKeepsTheLogAsItWas) {
     form->LogException("no room at all");
   }
   EXPECT_FALSE(std::filesystem::exists(empty.Path() + "Errorlog.txt")) << "no empty log where there was none";
+#endif
 }

@@ -50,9 +50,10 @@ TEST(Startup, WithoutFoldersBothAreTheExecutablesFolder) {
   auto form = MakeHeadlessForm();
   form->ConfigurationFile = "/nonexistent/Keshvale.ini"; // keep the build folder's own out of it
   form->FormCreate();
-  const std::string exeFolder = std::filesystem::canonical(KESH_BIN_DIR).string() + "/";
-  EXPECT_EQ(form->S.ProgramFolder, exeFolder);
-  EXPECT_EQ(form->DataFolder, exeFolder);
+  // As paths: Windows separates with either slash.
+  const std::filesystem::path exeFolder = std::filesystem::canonical(KESH_BIN_DIR) / "";
+  EXPECT_EQ(std::filesystem::path(form->S.ProgramFolder), exeFolder);
+  EXPECT_EQ(std::filesystem::path(form->DataFolder), exeFolder);
 }
 
 TEST(Startup, AMissingImageListEndsStartUpNamingTheFile) {

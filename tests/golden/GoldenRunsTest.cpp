@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/HeadlessBackend.h"
 #include "sim/SimRunner.h"
 #include "support/KeshFixture.h"
 
@@ -98,32 +99,47 @@ void CheckOrWrite(const std::string& file, const std::string& header, const std:
 }
 
 const char kRunsHeader[] =
-    "# Hashes of scripted runner sessions (tests/golden/GoldenRunsTest.cpp): each session's trace by chunks\n"
-    "# of 1000 ticks, and its saved frames. Regenerate: KESH_GOLDEN_WRITE=1 build/bin/keshvale_tests "
+    "# Hashes of the scripted runner sessions of sessions.txt (tests/golden/GoldenRunsTest.cpp): each session's trace by chunks\n"
+    "# of 1000 ticks, and the pixels of its saved frames. Regenerate: KESH_GOLDEN_WRITE=1 build/bin/keshvale_tests "
     "--gtest_filter='*Golden*'\n";
 const char kDemosHeader[] =
     "# Hashes of the demo recordings the build makes (tests/golden/GoldenRunsTest.cpp).\n"
     "# Regenerate: KESH_GOLDEN_WRITE=1 build/bin/keshvale_tests --gtest_filter='*Golden*'\n";
 
 struct TGoldenRun {
-  const char* name;
-  const char* script; // in this folder; empty for no input
+  std::string name;
+  std::string script; // in this folder; empty for no input
+  long frames = 0;
+  std::string pngAt; // ticks whose frames are saved and hashed
   std::vector<std::string> args;
-  long frames;
-  const char* pngAt; // ticks whose frames are saved and hashed
 };
 
-// The sessions: each path the player takes through the screens, from the attract loop to the stage code.
-const TGoldenRun kRuns[] = {
-    // Intro, spoken sequence, main menu, bestiary, item guide, the menu fade and a demo playing.
-    {"attract", "", {"--seed", "3"}, 11000, "300,2000,2700,3000,5000,9560,9700,10500"},
-    {"newgame", "newgame.txt", {"--seed", "3"}, 1600, "40,100,200,700,870,1060,1200,1500"},
-    {"tally", "tally.txt", {"--seed", "5", "--stage", "0", "0", "--no-mirror"}, 7300,
-     "10,600,3000,5930,6100,6500,6720,7290"},
-    {"gameover", "gameover.txt", {"--seed", "3"}, 1800, "905,935,1000,1450,1525,1540,1600,1700"},
-    {"options", "options.txt", {"--seed", "3"}, 400, "35,55,85,105,125,135,145,300"},
-    {"stagecode", "stagecode.txt", {"--seed", "3"}, 900, "55,100,165,200,700,850"},
-};
+// The sessions, from sessions.txt: one table for these runs and the cross-platform comparisons.
+std::vector<TGoldenRun> ReadSessions() {
+  std::vector<TGoldenRun> runs;
+  std::istringstream lines(ReadBytes(kGoldenDir + "sessions.txt"));
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream words(line);
+    TGoldenRun run;
+    words >> run.name >> run.script >> run.frames >> run.pngAt;
+    if (run.script == "-") run.script.clear();
+    for (std::string arg; words >> arg;) run.args.push_back(arg);
+    runs.push_back(run);
+  }
+  return runs;
+}
+
+// A saved frame by its pixels: platforms encode the same picture into different PNG bytes.
+std::string FrameHash(const fs::path& png) {
+  const std::vector<std::uint32_t> pixels = THeadlessBackend::ReadCapturePng(png.string());
+  std::string bytes;
+  bytes.reserve(pixels.size() * 4);
+  for (const std::uint32_t p : pixels)
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>((p >> shift) & 0xFF);
+  return Hash(bytes);
+}
 
 void PrintTo(const TGoldenRun& run, std::ostream* os) { *os << run.name; }
 
@@ -135,7 +151,7 @@ TEST_P(GoldenRun, TheSessionRepeatsItsGoldenTraceAndFrames) {
   std::vector<std::string> args = {"--data", KESH_DATA_DIR, "--home", home.Path(), "--frames",
                                    std::to_string(run.frames), "--trace", out.Path() + "trace.jsonl",
                                    "--png", out.Path() + "frames", "--png-at", run.pngAt};
-  if (*run.script != '\0') args.insert(args.end(), {"--input", kGoldenDir + run.script});
+  if (!run.script.empty()) args.insert(args.end(), {"--input", kGoldenDir + run.script});
   args.insert(args.end(), run.args.begin(), run.args.end());
   std::ostringstream err;
   ASSERT_EQ(RunSim(ParseSimOptions(args), err), 0) << err.str();
@@ -159,12 +175,12 @@ TEST_P(GoldenRun, TheSessionRepeatsItsGoldenTraceAndFrames) {
   if (!chunk.empty()) flush();
   EXPECT_EQ(lines, static_cast<std::size_t>(run.frames));
   for (const auto& entry : fs::directory_iterator(out.Path() + "frames"))
-    now[prefix + entry.path().filename().string()] = Hash(ReadBytes(entry.path()));
+    now[prefix + entry.path().filename().string()] = FrameHash(entry.path());
   CheckOrWrite("runs.txt", kRunsHeader, prefix, now);
 }
 
-INSTANTIATE_TEST_SUITE_P(Golden, GoldenRun, testing::ValuesIn(kRuns),
-                         [](const testing::TestParamInfo<TGoldenRun>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Golden, GoldenRun, testing::ValuesIn(ReadSessions()),
+                         [](const testing::TestParamInfo<TGoldenRun>& info) { return info.param.name; });
 
 TEST(GoldenDemos, TheBuiltDemosMatchTheirGoldenBytes) {
   TGolden now;

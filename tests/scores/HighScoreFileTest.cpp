@@ -1,12 +1,10 @@
 // The high-score file: its byte layout, damaged and missing files, and where new scores go.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 
+#include "../support/FileSizeLimit.h"
 #include "../support/KeshFixture.h"
 #include "scores/HighScores.h"
 
@@ -207,35 +205,22 @@ TEST_F(THighScoreFile, LongTextsAreCutToTheirFields) {
   EXPECT_EQ(b[25], 32);
 }
 
-// Files may grow to `bytes` only while it lives; a write past that fails instead of raising SIGXFSZ.
-struct TFileSizeLimit {
-  rlimit old{};
-  void (*oldHandler)(int) = nullptr;
-  explicit TFileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old);
-    oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~TFileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
-  }
-};
-
 TEST_F(THighScoreFile, ASaveThatFailsHalfWayKeepsTheOldFile) {
+#ifdef _WIN32
+  GTEST_SKIP() << KESH_NO_FILE_SIZE_LIMIT;
+#else
   form->InsertHighScore(700, "FIRST", "KEPT");
   const std::vector<std::uint8_t> before = ReadBytes(Path());
   ASSERT_EQ(before.size(), 1200u);
   {
-    const TFileSizeLimit limit(600); // a disk that fills up in the middle of the file
+    const kesh_test::TFileSizeLimit limit(600); // a disk that fills up in the middle of the file
     EXPECT_THROW(form->InsertHighScore(900, "SECOND", ""), std::runtime_error);
   }
   EXPECT_EQ(ReadBytes(Path()), before);
   EXPECT_FALSE(std::filesystem::exists(Path() + ".new")) << "no half-written file is left beside it";
   form->LoadHighScores();
   EXPECT_EQ(form->HighScoreTable[0].Name, "FIRST");
+#endif
 }
 
 } // namespace

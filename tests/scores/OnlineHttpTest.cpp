@@ -1,10 +1,6 @@
 // The HTTP client of the online list against servers on 127.0.0.1, and the whole road through the score server tool.
 #include <gtest/gtest.h>
 #include <httplib.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -12,6 +8,7 @@
 
 #include "scores/ScoreServer.h"
 #include "support/KeshFixture.h"
+#include "support/LoopbackSocket.h"
 #include "support/ScoreServerTool.h"
 
 namespace {
@@ -64,46 +61,29 @@ TEST(OnlineHttp, AServerThatDoesNotAnswerIsGivenUpWithinTheTimeLimit) {
 TEST(OnlineHttp, AServerThatDripsItsHeadIsGivenUpWithinTheTimeLimit) {
   // A server of raw sockets that sends its status line and headers one byte every 100 ms, each
   // byte well within the client's per-read timeout, for far longer than the request's limit.
-  const int listener = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-  ASSERT_EQ(listen(listener, 4), 0);
-  getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+  kesh_test::TLoopbackListener listener;
+  ASSERT_GT(listener.Port(), 0);
   std::atomic<bool> over{false};
   std::thread dripper([&] {
-    const int fd = accept(listener, nullptr, nullptr);
+    kesh_test::TLoopbackConnection peer = listener.Accept();
     const std::string head = "HTTP/1.1 200 OK\r\n" + std::string(200, 'X') + ": y\r\n\r\nLevel";
     for (std::size_t i = 0; i < head.size() && !over; ++i) {
-      if (send(fd, &head[i], 1, MSG_NOSIGNAL) != 1) break;
+      if (!peer.Send(head.substr(i, 1))) break;
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    close(fd);
   });
   const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(MakeHttpScoreServer("127.0.0.1", ntohs(address.sin_port), 1)->Get(kListPath), std::nullopt);
+  EXPECT_EQ(MakeHttpScoreServer("127.0.0.1", listener.Port(), 1)->Get(kListPath), std::nullopt);
   const auto took = std::chrono::steady_clock::now() - start;
   over = true;
   dripper.join();
-  close(listener);
   EXPECT_GE(took, std::chrono::milliseconds(900)) << "given up before its time";
   EXPECT_LT(took, std::chrono::milliseconds(2500)) << "the drip held the game past its deadline";
 }
 
 TEST(OnlineHttp, NothingListeningIsNoConnection) {
   // A port that was free a moment ago and is closed again.
-  int port = 0;
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
-      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) == 0)
-    port = ntohs(address.sin_port);
-  close(probe);
+  const int port = kesh_test::TLoopbackListener().Port();
   ASSERT_GT(port, 0);
   EXPECT_EQ(MakeHttpScoreServer("127.0.0.1", port, 2)->Get(kListPath), std::nullopt);
 
@@ -118,6 +98,15 @@ TEST(OnlineHttp, NothingListeningIsNoConnection) {
   EXPECT_FALSE(form->DownloadToFile(kListPath, kListFile));
 }
 
+#ifdef KESH_TOOL_TESTS_LEFT_OUT
+// The score server is one of the build machine's tools, which a cross build leaves out.
+TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
+  GTEST_SKIP() << "the score server tool is not cross-built";
+}
+TEST(OnlineHttp, TheScoreServerToolRefusesBadOptions) {
+  GTEST_SKIP() << "the score server tool is not cross-built";
+}
+#else
 TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
   constexpr std::int32_t kMultiplier = 48271;
   kesh_test::TScoreServerTool tool({"--multiplier", std::to_string(kMultiplier), "--db", ":memory:"}, 30);
@@ -184,6 +173,7 @@ TEST(OnlineHttp, TheScoreServerToolRefusesBadOptions) {
     EXPECT_EQ(kesh_test::RunProgram(args), 1);
   }
 }
+#endif
 
 TEST(OnlineSettings, TheServerAndTheMultiplierComeFromTheConfiguration) {
   kesh_test::TTempFolder home;

@@ -1,8 +1,6 @@
 // The headless runner: repeatable runs, its options, its input script and its state output.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -240,12 +238,9 @@ TEST(SimRunner, TheSeedDecidesHowAStageIsDecorated) {
 
 TEST(SimProgram, AnswersHelpAndRefusesUnknownOptions) {
   TTempFolder out;
-  const std::string sim = std::string(KESH_BIN_DIR) + "/keshvale-sim";
-  EXPECT_EQ(std::system((sim + " --help > " + out.Path() + "help.txt").c_str()), 0);
+  EXPECT_EQ(kesh_test::RunBuiltProgram("keshvale-sim", "--help", out.Path() + "help.txt"), 0);
   EXPECT_NE(out.ReadFile("help.txt").find("--trace FILE"), std::string::npos);
-  const int status = std::system((sim + " --frobnicate 2> " + out.Path() + "err.txt").c_str());
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 2);
+  EXPECT_EQ(kesh_test::RunBuiltProgram("keshvale-sim", "--frobnicate", "", out.Path() + "err.txt"), 2);
   EXPECT_NE(out.ReadFile("err.txt").find("unknown option --frobnicate"), std::string::npos);
 }
 

@@ -1,5 +1,9 @@
 // A full disk, as far as this process can tell: writes past `bytes` in any file fail (EFBIG).
 #pragma once
+// Windows has no per-process file-size limit: the tests of a full disk are skipped there with this.
+#define KESH_NO_FILE_SIZE_LIMIT "a full disk is simulated by a POSIX file-size limit, which Windows lacks"
+
+#ifndef _WIN32
 #include <sys/resource.h>
 
 #include <csignal>
@@ -30,3 +34,4 @@ private:
 };
 
 } // namespace kesh_test
+#endif

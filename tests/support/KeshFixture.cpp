@@ -2,10 +2,14 @@
 #include "support/KeshFixture.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/ImageListFile.h"
@@ -14,9 +18,18 @@
 namespace kesh_test {
 
 TTempFolder::TTempFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "kesh-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
-  path_ = pattern + "/";
+  // A fresh name until one is not taken: create_directory says whether it made the folder.
+  static std::mt19937_64 names{std::random_device{}()};
+  const std::filesystem::path temp = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::filesystem::path folder = temp / ("kesh-test-" + std::to_string(names()));
+    std::error_code ec;
+    if (std::filesystem::create_directory(folder, ec)) {
+      path_ = folder.generic_string() + "/";
+      return;
+    }
+  }
+  throw std::runtime_error("cannot create a temporary folder");
 }
 
 TTempFolder::~TTempFolder() {
@@ -86,6 +99,35 @@ std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTemp
 
 std::unique_ptr<TKeshForm> StartBuiltForm(const TTempFolder& home) {
   return StartFormOn(std::string(KESH_DATA_DIR) + "/", home);
+}
+
+namespace {
+// A path as the platform's shell takes it, quoted.
+std::string ShellPath(const std::string& path) {
+  return "\"" + std::filesystem::absolute(path).make_preferred().string() + "\"";
+}
+} // namespace
+
+int RunBuiltProgram(const std::string& name, const std::string& args, const std::string& outFile,
+                    const std::string& errFile) {
+#ifdef _WIN32
+  const std::string program = std::string(KESH_BIN_DIR) + "/" + name + ".exe";
+  const char* const nullDevice = "NUL";
+#else
+  const std::string program = std::string(KESH_BIN_DIR) + "/" + name;
+  const char* const nullDevice = "/dev/null";
+#endif
+  const std::string out = outFile.empty() ? nullDevice : ShellPath(outFile);
+  const std::string err = errFile.empty() ? nullDevice : ShellPath(errFile);
+  std::string line = ShellPath(program) + " " + args + " >" + out + " 2>" + err;
+#ifdef _WIN32
+  // cmd /c drops the outermost quotes of a line that starts with one: these are the ones it drops.
+  line = "\"" + line + "\"";
+  return std::system(line.c_str());
+#else
+  const int status = std::system(line.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
 }
 
 } // namespace kesh_test

@@ -41,4 +41,10 @@ std::unique_ptr<TKeshForm> StartFixtureForm(const TTempFolder& data, const TTemp
 // A form started on the build's own generated content (art, sounds, stages), with `home` as its ProgramFolder.
 std::unique_ptr<TKeshForm> StartBuiltForm(const TTempFolder& home);
 
+// Runs a program of the build (KESH_BIN_DIR/name, "keshvale-sim" and the like) through the platform's
+// shell with its arguments, standard output and error into files (empty: discarded); the program's
+// exit status, or -1 when it did not exit normally.
+int RunBuiltProgram(const std::string& name, const std::string& args, const std::string& outFile = "",
+                    const std::string& errFile = "");
+
 } // namespace kesh_test

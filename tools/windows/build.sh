@@ -12,7 +12,8 @@ triple=x86_64-w64-mingw32
 
 deps=$(tools/crossdeps/build-windows-deps.sh)
 cmake --preset windows -DKESH_CROSS_PREFIX="$deps" -DKESH_CONTENT_DIR="$content" >/dev/null
-cmake --build "$out" -j"$jobs" --target keshvale keshvale-sim content runtime_dlls
+# Everything, the test program for Wine included.
+cmake --build "$out" -j"$jobs"
 
 programs=(keshvale.exe keshvale-sim.exe)
 # The DLLs Windows itself provides; every other DLL a program or DLL imports must be in the release.
