@@ -7,7 +7,7 @@
 static void BM_DispatcherTick(benchmark::State& state) {
   TKeshForm form(std::make_unique<THeadlessBackend>());
   form.KeshScreen.Initialize();
-  form.S.GameState = 28; // no screen: only the dispatcher runs
+  form.S.GameState = static_cast<TGameState>(28); // no screen: only the dispatcher runs
   for (auto _ : state) form.KeshTimerTimer();
   benchmark::DoNotOptimize(form.S.Pulse);
 }

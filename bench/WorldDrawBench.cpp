@@ -38,7 +38,7 @@ std::unique_ptr<TKeshForm> CrowdedStage(std::unique_ptr<TBackend> backend) {
   s.Environment = 4;
   s.StageIndex = 0;
   s.StageTint = {205, 105, 255};
-  s.GameState = 1;
+  s.GameState = gsPlay;
   s.AnimPhase = 1;
   s.FrameCounter = 1;
   const std::int32_t mix[] = {100, 83, 79, 104, 5, 301, 205, 88};

@@ -159,7 +159,7 @@ void BM_PlayFrame(benchmark::State& state) {
     // Two cells beside the monsters' first places.
     form.CreateItem(80 * (x + 2), 80 * y, static_cast<std::uint8_t>(i % 21));
   }
-  form.S.GameState = 1;
+  form.S.GameState = gsPlay;
   form.S.ScreenTimer = 0;
   form.S.Player->DoorTimer = 0; // free to act: the whole game frame runs
 
@@ -180,7 +180,7 @@ void BM_PlayFrame(benchmark::State& state) {
   state.counters["sprites"] = form.Keshsprite.Count();
   state.counters["frames"] = static_cast<double>(form.KeshScreen.FramesPresented());
   // A frame that raised (it is logged) presents nothing: the figure would mean nothing.
-  if (form.S.ErrorCount > 0 || form.S.GameState != 1) state.SkipWithError("play frames did not complete");
+  if (form.S.ErrorCount > 0 || form.S.GameState != gsPlay) state.SkipWithError("play frames did not complete");
   std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_PlayFrame)->Unit(benchmark::kMicrosecond);

@@ -68,12 +68,12 @@ TSpread Spread(std::vector<double> ms) {
 
 // The demo, as the main menu's attract cycle starts it; again whenever it has gone back to the menu.
 void KeepDemoRunning(TKeshForm& form) {
-  if (form.S.GameState != 0 && form.S.GameState != 25 && form.S.GameState != 24) return;
+  if (form.S.GameState != gsMenu && form.S.GameState != gsIntro && form.S.GameState != gsSequence) return;
   form.KillAllSprites();
   form.S.Player = nullptr;
   form.S.ScreenTimer = 120;
-  form.S.ResumeState = 15;
-  form.S.GameState = 10;
+  form.S.ResumeState = gsDemo;
+  form.S.GameState = gsMenuFade;
 }
 
 int Game(const std::string& data, double playSeconds) {
@@ -124,7 +124,7 @@ int Game(const std::string& data, double playSeconds) {
   times.clear();
   empty = false;
   const double playStart = Now();
-  run([&] { return form.S.GameState == 15 && form.S.ScreenTimer > 0; }); // into the demo's play
+  run([&] { return form.S.GameState == gsDemo && form.S.ScreenTimer > 0; }); // into the demo's play
   times.clear();
   run([&] { return times.size() >= 1000; });
   const TSpread play = Spread(times);

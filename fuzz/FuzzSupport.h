@@ -65,7 +65,7 @@ inline void EndPlay(TKeshForm& form) {
   dynamic_cast<THeadlessBackend&>(form.KeshScreen.Backend()).ReleaseAllKeys();
   form.KillAllSprites();
   form.S.Player = nullptr;
-  form.S.GameState = 0;
+  form.S.GameState = gsMenu;
 }
 
 } // namespace kesh_fuzz

@@ -65,9 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!kesh_fuzz::AssetFolder()) return 0;
   form.SetupDemo(environment, stageIndex);
-  if (form.S.GameState == 4) {
+  if (form.S.GameState == gsStageMap) {
     form.S.ScreenTimer = 1; // the stage map's last frame: the demo follows at once
-    for (long tick = 0; tick < kPlayedFrames && (form.S.GameState == 15 || form.S.GameState == 4); ++tick)
+    for (long tick = 0; tick < kPlayedFrames && (form.S.GameState == gsDemo || form.S.GameState == gsStageMap); ++tick)
       if (form.KeshTimer.Enabled) form.KeshTimerTimer();
   }
   kesh_fuzz::EndPlay(form);

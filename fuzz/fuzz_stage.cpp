@@ -90,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   form.S.NextEnvironment = static_cast<std::uint8_t>(environment);
   form.S.NextStageIndex = static_cast<std::uint8_t>(stageIndex);
   form.StartStage();
-  if (form.S.GameState == 4) {
+  if (form.S.GameState == gsStageMap) {
     form.S.ScreenTimer = 1; // the stage map's last frame: play follows at once
     // Until the name entry after a game over, which would take the keys as letters.
-    for (long tick = 0; tick < kPlayedFrames && form.S.GameState != 7 && form.S.GameState != 0; ++tick) {
+    for (long tick = 0; tick < kPlayedFrames && form.S.GameState != gsNameEntry && form.S.GameState != gsMenu; ++tick) {
       if (tick % 10 == 0) HoldKeys(form, keys, tick);
       if (form.KeshTimer.Enabled) form.KeshTimerTimer();
     }

@@ -3,6 +3,8 @@
 #pragma once
 #include <array>
 
+#include "core/SoundIndex.h"
+
 struct TAudioFile {
   const char* name; // the item's name in its list (two sounds share "Groovy"; items go by index)
   const char* file; // relative to the data folder
@@ -36,15 +38,6 @@ inline constexpr std::array<TAudioFile, 49> kSoundFiles{{
     {"Step", "wav\\KV_Step.wav"},
 }};
 
-// Indices of the sound list, for callers that name a sound rather than count to it.
-enum TSoundIndex : int {
-  sndMagic, sndHit, sndClimbHigh, sndShot, sndJump, sndFire, sndRocketPack, sndClimbLow, sndReload,
-  sndRocket, sndImplosion, sndBearHit, sndBear, sndGoblinHit, sndGoblin, sndBirdHit, sndBird,
-  sndStoneUp, sndStoneDown, sndEnergy, sndDead, sndFireball, sndFrogSmall, sndFrogBig, sndBee,
-  sndShatter, sndClick, sndBat, sndCrystal, sndRumble, sndSlurp, sndBlub, sndLock, sndMachine,
-  sndSwitch, sndClang, sndAmmo, sndMap, sndSplatter, sndScorpionHit, sndScorpion, sndRefused,
-  sndBeep, sndDrop, sndChainsaw, sndRat, sndRatHit, sndBoooo, sndStep, sndCount
-};
 static_assert(sndCount == kSoundFiles.size());
 
 inline constexpr std::array<TAudioFile, 8> kMusicFiles{{

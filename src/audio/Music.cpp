@@ -7,19 +7,20 @@ constexpr int kNoTrack = -1;
 
 // The rules in their order; a later rule that applies replaces the choice of an earlier one.
 // playRoll is the random 0..3 that picks one of the four play tracks.
-int TrackFor(int gameState, int resumeState, int playRoll) {
+int TrackFor(TGameState gameState, TGameState resumeState, int playRoll) {
   int track = kNoTrack;
-  if (gameState == 24 || gameState == 25) track = 0;                                           // intro, sequences
-  if (gameState == 0 || gameState == 6) track = 1;                                             // menu, score table
-  if ((resumeState == 1 || resumeState == 15) && gameState != 24 && gameState != 6) track = 7; // leading into play
-  if (gameState == 5) track = 6;                                                               // game over
-  if (gameState == 1 || gameState == 15) track = 2 + playRoll;                                 // play, demo
+  if (gameState == gsSequence || gameState == gsIntro) track = 0;
+  if (gameState == gsMenu || gameState == gsScoreTable) track = 1;
+  if ((resumeState == gsPlay || resumeState == gsDemo) && gameState != gsSequence && gameState != gsScoreTable)
+    track = 7; // leading into play
+  if (gameState == gsGameOver) track = 6;
+  if (gameState == gsPlay || gameState == gsDemo) track = 2 + playRoll;
   return track;
 }
 
 } // namespace
 
-void TKeshForm::play_wav(int index) {
+void TKeshForm::play_wav(TSoundIndex index) {
   TSoundListItem& sound = Keshsound.SoundList.at(static_cast<std::size_t>(index));
   sound.SoundPositionX = 0;
   sound.SoundPositionY = 0;
@@ -38,7 +39,7 @@ void TKeshForm::PlayMusic(bool restart) {
       }
     }
     // Drawn only when a play track is chosen, so other screens leave the generator alone.
-    const bool play = S.GameState == 1 || S.GameState == 15;
+    const bool play = S.GameState == gsPlay || S.GameState == gsDemo;
     const int chosen = TrackFor(S.GameState, S.ResumeState, play ? Random(4) : 0);
     if (chosen == kNoTrack) return;
     if (static_cast<std::size_t>(chosen) >= KeshMultimedia.Media.size())

@@ -8,25 +8,38 @@ namespace {
 using TScreenHandler = void (TKeshForm::*)();
 
 struct TScreenRow {
-  std::uint8_t state;
+  TGameState state;
   TScreenHandler handler;
 };
 
 // Every GameState that has a screen; states 1 and 15 share the running stage.
 constexpr TScreenRow kScreens[] = {
-    {0, &TKeshForm::MainMenuScreen},    {1, &TKeshForm::RunGameScreen},
-    {2, &TKeshForm::StageTallyScreen},  {3, &TKeshForm::OverviewMapScreen},
-    {4, &TKeshForm::StageMapScreen},    {5, &TKeshForm::GameOverScreen},
-    {6, &TKeshForm::HighScoreScreen},   {7, &TKeshForm::NameEntryScreen},
-    {8, &TKeshForm::CreditsScreen},     {9, &TKeshForm::OptionsScreen},
-    {10, &TKeshForm::MenuFadeScreen},   {11, &TKeshForm::StageCodeScreen},
-    {12, &TKeshForm::DemoFadeScreen},   {13, &TKeshForm::SendScoreScreen},
-    {14, &TKeshForm::BackFadeScreen},   {15, &TKeshForm::RunGameScreen},
-    {16, &TKeshForm::OnlineListScreen}, {17, &TKeshForm::ExtrasScreen},
-    {19, &TKeshForm::BestiaryScreen},   {20, &TKeshForm::ItemGuideScreen},
-    {21, &TKeshForm::StartMenuScreen},  {22, &TKeshForm::PauseScreen},
-    {23, &TKeshForm::QuitScreen},       {24, &TKeshForm::SequenceScreen},
-    {25, &TKeshForm::IntroScreen},      {27, &TKeshForm::CompletionScreen},
+    {gsMenu, &TKeshForm::MainMenuScreen},
+    {gsPlay, &TKeshForm::RunGameScreen},
+    {gsTally, &TKeshForm::StageTallyScreen},
+    {gsOverviewMap, &TKeshForm::OverviewMapScreen},
+    {gsStageMap, &TKeshForm::StageMapScreen},
+    {gsGameOver, &TKeshForm::GameOverScreen},
+    {gsScoreTable, &TKeshForm::HighScoreScreen},
+    {gsNameEntry, &TKeshForm::NameEntryScreen},
+    {gsCredits, &TKeshForm::CreditsScreen},
+    {gsOptions, &TKeshForm::OptionsScreen},
+    {gsMenuFade, &TKeshForm::MenuFadeScreen},
+    {gsStageCode, &TKeshForm::StageCodeScreen},
+    {gsDemoFade, &TKeshForm::DemoFadeScreen},
+    {gsSendScore, &TKeshForm::SendScoreScreen},
+    {gsBackFade, &TKeshForm::BackFadeScreen},
+    {gsDemo, &TKeshForm::RunGameScreen},
+    {gsOnlineList, &TKeshForm::OnlineListScreen},
+    {gsExtras, &TKeshForm::ExtrasScreen},
+    {gsBestiary, &TKeshForm::BestiaryScreen},
+    {gsItemGuide, &TKeshForm::ItemGuideScreen},
+    {gsStartMenu, &TKeshForm::StartMenuScreen},
+    {gsPause, &TKeshForm::PauseScreen},
+    {gsQuit, &TKeshForm::QuitScreen},
+    {gsSequence, &TKeshForm::SequenceScreen},
+    {gsIntro, &TKeshForm::IntroScreen},
+    {gsCompletion, &TKeshForm::CompletionScreen},
 };
 
 // The rows spread over all 256 values, so a tick selects with one index.

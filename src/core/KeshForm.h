@@ -14,6 +14,7 @@
 
 #include "core/KeshRandom.h"
 #include "core/KeshState.h"
+#include "core/SoundIndex.h"
 #include "engine/AudioBackend.h"
 #include "engine/Backend.h"
 #include "engine/OmegaBitmapFont.h"
@@ -251,6 +252,8 @@ public:
   void FinishBrowseScene();
   // The main menu over a fresh backdrop stage, its first button focused, its music restarted.
   void LeaveToMainMenu();
+  // The main menu's page alone, its first button focused, GameState 0; the music is the caller's.
+  void EnterMainMenu();
 
   // Options and the stage code (src/frontend/OptionsScreen.cpp, StageCodeScreen.cpp).
   void ButtonDetailClick();
@@ -470,7 +473,7 @@ public:
   // Start-up: music and speech; a list that cannot be opened sets MediaProblem, the other still opens.
   void InitializeMedia();
   // Sound effect `index` from the listener's own place at SoundVolume; lets "Error playing sound" through.
-  void play_wav(int index);
+  void play_wav(TSoundIndex index);
   // The track of the current GameState and ResumeState; with restart every track stops first.
   void PlayMusic(bool restart);
   void StopMusic();

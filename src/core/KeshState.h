@@ -5,13 +5,15 @@
 #include <string>
 #include <utility>
 
+#include "core/GameState.h"
+
 class TPlayer;
 
 struct TKeshState {
   // Screen flow
-  std::uint8_t GameState = 0;
-  std::uint8_t ResumeState = 0;
-  std::uint8_t PreviousState = 0;
+  TGameState GameState = gsMenu;
+  TGameState ResumeState = gsMenu;
+  TGameState PreviousState = gsMenu;
   std::int32_t ScreenTimer = 0;
   std::uint8_t AnimPhase = 0;
   std::uint8_t FrameCounter = 0;

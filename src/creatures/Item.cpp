@@ -138,7 +138,7 @@ bool TItem::Collect(TPointF at) {
     s.MapReturnTimer = s.ScreenTimer; // the stage clock goes on where it stopped
     s.ScreenTimer = 700;
     s.PreviousState = s.GameState;
-    s.GameState = 3;
+    s.GameState = gsOverviewMap;
     return true;
   case TItemEffect::Rockets:
     if (p.Rockets >= MaxRockets) return false;

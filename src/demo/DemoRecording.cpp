@@ -10,7 +10,7 @@ void TKeshForm::RecordDemoFrame() {
   SaveDemo();
   S.ScreenTimer = 1000;
   ShowPage(MainMenuPage);
-  S.GameState = 0;
-  S.ResumeState = 0; // the menu's own music, not the track that leads into play
+  S.GameState = gsMenu;
+  S.ResumeState = gsMenu; // the menu's own music, not the track that leads into play
   PlayMusic(true);
 }

@@ -79,7 +79,7 @@ void TKeshForm::IntroScreen() {
   if (t <= 0 || (KeshInput.Keyboard.InputPressed & inQuit)) {
     KillAllSprites();
     EndSequenceKind = 0;
-    S.ResumeState = 0;
+    S.ResumeState = gsMenu;
     StartSequence();
   }
 }

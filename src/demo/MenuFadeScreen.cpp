@@ -25,7 +25,7 @@ void TKeshForm::MenuFadeScreen() {
   KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
 
   // Once the send-score screen has been shown (PreviousState 7) the fade shows the world map alone.
-  if (S.PreviousState != 7) {
+  if (S.PreviousState != gsNameEntry) {
     DrawStillWorld(8, 14, 0, 2);
     TImageListItem& frame = Imagelistmenu[ButtonFrameImage];
     for (int i = 0; i < MenuButtonCount; ++i) {
@@ -39,18 +39,18 @@ void TKeshForm::MenuFadeScreen() {
 
   if (S.ScreenTimer == 0) {
     switch (S.ResumeState) {
-    case 1:
+    case gsPlay:
       StartStage();
       break;
-    case 6:
+    case gsScoreTable:
       S.ScreenTimer = 1000;
       KillAllSprites();
       S.Player = nullptr;
       S.ScrollX = S.ScrollY = 0;
       S.PlayerDeltaX = S.PlayerDeltaY = 0;
-      S.GameState = 6;
+      S.GameState = gsScoreTable;
       break;
-    case 15:
+    case gsDemo:
       SetupDemo();
       break;
     default:

@@ -51,23 +51,21 @@ void TKeshForm::SequenceScreen() {
   const bool over = (kind && t >= kind->endFrame) || t >= LongestSequence;
   if (!over && !(KeshInput.Keyboard.InputPressed & inQuit)) return;
   // Callers leave the sequence to the menu (0), the next stage (1) or the completion screen (27).
-  const std::uint8_t resume = S.ResumeState;
-  if (resume != 0 && resume != 1 && resume != 27) return;
+  const TGameState resume = S.ResumeState;
+  if (resume != gsMenu && resume != gsPlay && resume != gsCompletion) return;
   KillAllSprites();
   StopSpeech();
-  if (resume == 1) {
+  if (resume == gsPlay) {
     StartStage();
-  } else if (resume == 0) {
+  } else if (resume == gsMenu) {
     S.ScreenTimer = 1000;
-    ShowPage(MainMenuPage);
-    FocusButton(MainMenuButtons[0]);
     LoadMenuBackdrop();
-    S.GameState = 0;
+    EnterMainMenu();
     PlayMusic(true);
   } else {
     S.ScreenTimer = 3000;
     ShowPage(ContinuePage);
     FocusButton(ContinueButton);
-    S.GameState = 27;
+    S.GameState = gsCompletion;
   }
 }

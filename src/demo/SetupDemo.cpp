@@ -39,9 +39,9 @@ void TKeshForm::SetupDemo(int environment, int stageIndex) {
     // Without its recording or its stage there is no demo: the menu comes back, nothing of the stage stays.
     LogException(e.what());
     KillAllSprites();
-    S.ResumeState = 0; // the menu's music, not the track that leads into play
+    S.ResumeState = gsMenu; // the menu's music, not the track that leads into play
     S.ScreenTimer = 1000;
-    S.GameState = 0;
+    S.GameState = gsMenu;
     ShowPage(MainMenuPage);
     LoadMenuBackdrop();
     return;
@@ -58,7 +58,7 @@ void TKeshForm::SetupDemo(int environment, int stageIndex) {
   HideAllPages();
   S.StageIndex = S.NextStageIndex;
   S.Environment = S.NextEnvironment;
-  S.ResumeState = 15;
-  S.GameState = 4;
+  S.ResumeState = gsDemo;
+  S.GameState = gsStageMap;
   PlayMusic(true);
 }

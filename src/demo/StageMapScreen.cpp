@@ -80,7 +80,7 @@ void TKeshForm::StageMapScreen() {
                                             place.arrowPattern, bmNormal, false, colour, 0.4f, 0.4f);
     }
   }
-  if (S.ResumeState == 15 && S.FrameCounter % 40 < 25)
+  if (S.ResumeState == gsDemo && S.FrameCounter % 40 < 25)
     KeshBMPfont.TextOutEx(250, 50, bmAlphaAdd, "DEMO-MODE", OmegaColor(255, 255, 125, 155), 2, 2);
   if (t == 0) {
     S.GameState = S.ResumeState;

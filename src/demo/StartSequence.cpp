@@ -11,6 +11,6 @@ void TKeshForm::StartSequence() {
   KillAllSprites();
   CreateDemoSprite(0, -80, 400);
   CreateDemoSprite(1, 800, 400);
-  S.GameState = 24;
+  S.GameState = gsSequence;
   PlayMusic(false);
 }

@@ -12,7 +12,7 @@ void TKeshForm::BackFadeScreen() {
   const int alpha = S.ScreenTimer > 0 ? 2 * S.ScreenTimer : 0;
   Imagelistkarten.Item(1).Draw(0, 0, 0, bmNormal, true, OmegaColor(255, 255, 255, alpha > 255 ? 255 : alpha));
   if (S.ScreenTimer <= 0) {
-    S.GameState = 0;
+    S.GameState = gsMenu;
     PlayMusic(true);
   }
   KeshScreen.EndScene();

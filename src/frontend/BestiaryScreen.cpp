@@ -87,5 +87,5 @@ void TKeshForm::ButtonBestiariumClick() {
   S.ScreenTimer = 2500;
   PlayMusic(true);
   OpenBrowsePage();
-  S.GameState = 19;
+  S.GameState = gsBestiary;
 }

@@ -82,5 +82,5 @@ void TKeshForm::ButtonCreditsClick() {
   S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
   SpawnBackdropCreature(2);
   SpawnBackdropCreature(3);
-  S.GameState = 8;
+  S.GameState = gsCredits;
 }

@@ -14,13 +14,13 @@ void TKeshForm::DemoFadeScreen() {
   if (S.ScreenTimer == 120) {
     KeshFader1.Reset();
     KeshFader2.Reset();
-    S.ResumeState = 0;
+    S.ResumeState = gsMenu;
     LoadMenuBackdrop();
   }
   if (S.ScreenTimer == 1) {
     S.Player = nullptr;
     S.ScreenTimer = 0;
-    S.GameState = 0;
+    S.GameState = gsMenu;
     PlayMusic(true);
   }
   KeshScreen.EndScene();

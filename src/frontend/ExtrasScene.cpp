@@ -19,7 +19,7 @@ void TKeshForm::BeginBlackScene() {
 bool TKeshForm::BeginBrowseScene(int animEvery, bool torches) {
   CountDownWithCreatures();
   if (S.FrameCounter % animEvery == 0) S.BrowseAnim = static_cast<std::uint8_t>((S.BrowseAnim + 1) % 8);
-  const std::uint8_t state = S.GameState;
+  const TGameState state = S.GameState;
   KeshInput.Update();
   if (MenuFirePressed()) RunFocused();
   StepFocus({BrowseButtons.begin(), BrowseButtons.end()}, MenuRightPressed(), MenuLeftPressed());
@@ -47,8 +47,6 @@ void TKeshForm::FinishBrowseScene() {
 
 void TKeshForm::LeaveToMainMenu() {
   LoadMenuBackdrop();
-  ShowPage(MainMenuPage);
-  FocusButton(MainMenuButtons[0]);
-  S.GameState = 0;
+  EnterMainMenu();
   PlayMusic(true);
 }

@@ -144,5 +144,5 @@ void TKeshForm::Buttonhintsclick() {
   KillAllSprites();
   S.Player = nullptr;
   OpenBrowsePage();
-  S.GameState = 20;
+  S.GameState = gsItemGuide;
 }

@@ -28,8 +28,8 @@ void TKeshForm::MainMenuScreen() {
       KillAllSprites();
       S.Player = nullptr;
       S.ScreenTimer = 120;
-      S.ResumeState = 15;
-      S.GameState = 10;
+      S.ResumeState = gsDemo;
+      S.GameState = gsMenuFade;
       return;
     }
   }

@@ -1,24 +1,30 @@
 // Navigation between the menu pages and the game states: the click handlers that open and leave the menus.
 #include "core/KeshForm.h"
 
+void TKeshForm::EnterMainMenu() {
+  ShowPage(MainMenuPage);
+  FocusButton(MainMenuButtons[0]);
+  S.GameState = gsMenu;
+}
+
 void TKeshForm::ButtonStartMenuClick() {
   S.ScreenTimer = 2000;
   ShowPage(StartPage);
   FocusButton(StartButtons[0]);
-  S.GameState = 21;
+  S.GameState = gsStartMenu;
 }
 
 void TKeshForm::ButtonOptionsClick() {
   S.ScreenTimer = 1000;
   ShowPage(OptionsPage);
   FocusButton(OptionsButtons[0]);
-  S.GameState = 9;
+  S.GameState = gsOptions;
 }
 
 void TKeshForm::ButtonExtrasClick() {
   ShowPage(ExtrasPage);
   FocusButton(ExtrasButtons[0]);
-  S.GameState = 17;
+  S.GameState = gsExtras;
 }
 
 void TKeshForm::ButtonCodeClick() {
@@ -28,40 +34,38 @@ void TKeshForm::ButtonCodeClick() {
   ShowPage(StageCodePage);
   // Onto the page's start button: a focus left on the hidden start page would take Fire and Enter.
   FocusButton(CodeButtons[0]);
-  S.GameState = 11;
+  S.GameState = gsStageCode;
 }
 
 void TKeshForm::ButtonStartClick() {
-  if (S.GameState == 7) {
+  if (S.GameState == gsNameEntry) {
     S.ScreenTimer = 1000;
     KeshGUI.FocusIndex = MainMenuButtons[0]->Id();
     ShowPage(MainMenuPage);
-    S.GameState = 0;
+    S.GameState = gsMenu;
     PlayMusic(true);
     return;
   }
   HideAllPages();
   S.ScreenTimer = 120;
-  S.ResumeState = 1;
+  S.ResumeState = gsPlay;
   KillAllSprites();
   S.Player = nullptr;
   NewGame();
-  S.GameState = 10;
+  S.GameState = gsMenuFade;
 }
 
 void TKeshForm::ButtonBackClick() {
   switch (S.GameState) {
-  case 9:
-  case 11:
-  case 17:
-  case 21:
-    ShowPage(MainMenuPage);
-    FocusButton(MainMenuButtons[0]);
+  case gsOptions:
+  case gsStageCode:
+  case gsExtras:
+  case gsStartMenu:
     S.Player = nullptr;
-    S.GameState = 0;
+    EnterMainMenu();
     PlayMusic(true);
     return;
-  case 27:
+  case gsCompletion:
     EnterNameEntry(S.CarriedScore);
     return;
   default:
@@ -70,7 +74,7 @@ void TKeshForm::ButtonBackClick() {
     FocusButton(MainMenuButtons[0]);
     S.ScreenTimer = 120;
     LoadMenuBackdrop();
-    S.GameState = 14;
+    S.GameState = gsBackFade;
     return;
   }
 }
@@ -87,10 +91,10 @@ void TKeshForm::OpenBrowsePage() {
 namespace {
 // Pages of the screens that turn pages, and the timer a turn starts.
 struct TPaging {
-  std::uint8_t state;
+  TGameState state;
   std::int32_t pages, timer;
 };
-constexpr TPaging kPagings[] = {{16, 5, 1000}, {19, 2, 2000}, {20, 4, 4000}};
+constexpr TPaging kPagings[] = {{gsOnlineList, 5, 1000}, {gsBestiary, 2, 2000}, {gsItemGuide, 4, 4000}};
 
 void TurnPage(TKeshForm& form, int step) {
   form.S.ScreenTimer = 2000;

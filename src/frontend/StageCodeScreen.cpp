@@ -64,7 +64,7 @@ void TKeshForm::StageCodeInput() {
   // Escape on the keyboard, the second button on the joystick: back to the main menu.
   const bool back = (KeshInput.Keyboard.InputPressed & inQuit) ||
                     (S.JoystickMode && (KeshInput.Joystick.InputPressed & inFire2));
-  if (back && S.GameState == 11) ButtonBackClick();
+  if (back && S.GameState == gsStageCode) ButtonBackClick();
 }
 
 void TKeshForm::StageCodeScreen() {

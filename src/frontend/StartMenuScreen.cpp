@@ -6,12 +6,10 @@ void TKeshForm::StartMenuScreen() {
   const std::vector<TOmegaButton*> buttons(StartButtons.begin(), StartButtons.end());
   MenuInput(buttons);
   DrawMenuFrame(*StartPage, buttons);
-  if (S.ScreenTimer == 0 && S.GameState == 21) {
+  if (S.ScreenTimer == 0 && S.GameState == gsStartMenu) {
     S.ScreenTimer = 255;
-    ShowPage(MainMenuPage);
-    FocusButton(MainMenuButtons[0]);
     KillAllSprites();
     S.Player = nullptr;
-    S.GameState = 0; // the menu music plays on
+    EnterMainMenu(); // the menu music plays on
   }
 }

@@ -140,7 +140,7 @@ void TKeshForm::FormShow() {
   BuildMenuPages();
 
   S.ScreenTimer = 1000;
-  S.GameState = 25;
+  S.GameState = gsIntro;
   PlayMusic(true);
 }
 

@@ -5,17 +5,17 @@
 
 void TKeshForm::EnterGameOver(int timer, bool sound) {
   S.ScreenTimer = timer;
-  if (sound) play_wav(20);
+  if (sound) play_wav(sndDead);
   KeshFader1.Reset();
   S.PreviousState = S.GameState;
   S.Player->ActionTimer = 0;
   S.Player->StunTimer = 0;
-  S.GameState = 5;
+  S.GameState = gsGameOver;
   if (sound) PlayMusic(true);
 }
 
 void TKeshForm::GameOverScreen() {
-  if (S.PreviousState == 15) {
+  if (S.PreviousState == gsDemo) {
     KeshFader1.Reset();
     KeshFader2.Reset();
     S.ScreenTimer = 250;
@@ -24,8 +24,8 @@ void TKeshForm::GameOverScreen() {
     if (S.Player) S.Player->Dead();
     S.Player = nullptr;
     KillAllSprites();
-    S.GameState = 12;
-    S.ResumeState = 0;
+    S.GameState = gsDemoFade;
+    S.ResumeState = gsMenu;
     return;
   }
   if (!S.Player) return;

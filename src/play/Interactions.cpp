@@ -6,7 +6,6 @@
 #include "play/Player.h"
 
 namespace {
-enum : int { sndFire = 5, sndClick = 26, sndRumble = 29, sndLock = 32, sndMachine = 33, sndSwitch = 34 };
 enum : std::int32_t {
   cellTorch = 79, cellDoor = 90, cellSilverDoor = 92, cellGoldenDoor = 93, cellExit = 94,
   cellSwitch = 1050, cellSarcophagusSwitch = 1051, cellGate = 1100
@@ -81,7 +80,7 @@ void TKeshForm::UpOnCell() {
   } else if (!locked) {
     p.Action = TPlayer::acJumpUp;
     p.JumpHeight = 1;
-    play_wav(4);
+    play_wav(sndJump);
   }
 
   if (aligned && TileGrid.Holds(c, r, cellSwitch)) {

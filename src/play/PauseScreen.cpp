@@ -8,7 +8,7 @@ void TKeshForm::PauseScreen() {
     const auto tint = static_cast<std::uint8_t>(S.Brightness + 155);
     KeshScreen.Red = KeshScreen.Green = KeshScreen.Blue = tint;
     KeshScreen.Rotation = 0;
-    S.GameState = 1;
+    S.GameState = gsPlay;
     KeshInput.Keyboard.InputPressed = 0;
     return;
   }

@@ -15,7 +15,7 @@ void TKeshForm::draw_player() {
 }
 
 void TPlayer::ChoosePicture() {
-  if (form_.S.GameState == 5) return;
+  if (form_.S.GameState == gsGameOver) return;
 
   struct TTint { std::uint8_t r, g, b, a; };
   const TTint tint = HurtTimer > 0     ? TTint{255, 25, 25, 155}
@@ -84,7 +84,7 @@ void TPlayer::DoDraw() {
   form_.KeshScreen.SetBlendMode(bmNormal);
   if (AlignedAcross()) form_.ShowPrompt(CellX(), CellY());
 
-  if (s.GameState == 5) {
+  if (s.GameState == gsGameOver) {
     // Dead: the death animation, the body sinking into free space below.
     const auto advance = [](int p) { return p >= 7 ? 0 : p + 1; };
     int p = ActionTimer;

@@ -3,11 +3,6 @@
 #include "play/Player.h"
 
 namespace {
-// Sound-list items the player's rules play.
-enum : int {
-  sndClimbUp = 2, sndShot = 3, sndJump = 4, sndClimbDown = 7, sndReload = 8, sndRocket = 9,
-  sndRumble = 29, sndRefused = 41, sndStep = 48
-};
 constexpr int JumpTop = 32;
 constexpr int kMuzzleFlashKind = 5; // the smoke and dust particle, whose first frames burn
 } // namespace
@@ -185,7 +180,7 @@ void TPlayer::StartMoveBetweenMoves() {
       PosY -= 2;
       s.PlayerDeltaX = 0;
       s.PlayerDeltaY = 2;
-      PlayClimbSound(sndClimbUp);
+      PlayClimbSound(sndClimbHigh);
       if (RopeSide == 2 && LastFacing == dirLeft) RopeSide = 0;
       if (RopeSide == 2 && LastFacing == dirRight) RopeSide = 1;
     } else if (f.DownHeld() && f.IsRope(c(), r() + 1)) {
@@ -196,7 +191,7 @@ void TPlayer::StartMoveBetweenMoves() {
       PosY += 2;
       s.PlayerDeltaX = 0;
       s.PlayerDeltaY = -2;
-      PlayClimbSound(sndClimbDown);
+      PlayClimbSound(sndClimbLow);
     }
     if (f.DownHeld() && Action == acRope && !f.IsFree(c(), r() + 1)) {
       Action = acStand;

@@ -12,7 +12,7 @@ void TKeshForm::QuitScreen() {
   if (keyboard.InputPressed != 0) {
     keyboard.InputPressed = 0;
     keyboard.InputState = 0;
-    S.GameState = 1;
+    S.GameState = gsPlay;
   }
   if (!S.Player) return;
   KeshScreen.ResetViewport();

@@ -25,7 +25,7 @@ constexpr std::size_t RecordIndex(std::int32_t frame) {
 } // namespace
 
 std::uint32_t TKeshForm::PlayInput() const {
-  if (S.GameState == 15) return DemoInput[RecordIndex(S.DemoFrame)];
+  if (S.GameState == gsDemo) return DemoInput[RecordIndex(S.DemoFrame)];
   return S.JoystickMode ? KeshInput.Joystick.InputState : KeshInput.Keyboard.InputState;
 }
 bool TKeshForm::UpHeld() const { return (PlayInput() & inUp) != 0; }
@@ -59,7 +59,7 @@ void TKeshForm::RunGameScreen() {
   S.ScrollX = p.PosX;
   S.ScrollY = p.PosY;
 
-  if (S.GameState == 15 || (S.DemoRecording && S.DemoFrame <= 4000)) {
+  if (S.GameState == gsDemo || (S.DemoRecording && S.DemoFrame <= 4000)) {
     const auto& pair = S.RandomTable[RecordIndex(S.DemoFrame)];
     S.FrameRandom = pair.first;
     S.FrameLot = pair.second;
@@ -80,7 +80,7 @@ void TKeshForm::RunGameScreen() {
   DrawHud(p.Energy, p.Bullets, p.PosY, p.Rockets);
   DrawScoreAndKeys(OmegaColor(55, 55, 55, 110), bmAdd, true);
 
-  if (S.GameState == 15 && S.FrameCounter % 40 < 25)
+  if (S.GameState == gsDemo && S.FrameCounter % 40 < 25)
     KeshBMPfont.TextOutEx(250, 50, bmAlphaAdd, "DEMO-MODE", OmegaColor(255, 255, 125, 155), 2, 2);
 
   // The drink bar shows the time left of the working drink, as it stood after the previous frame.
@@ -118,17 +118,17 @@ void TKeshForm::GameFrame() {
 
   KeshInput.Update();
 
-  if (S.GameState == 15 &&
+  if (S.GameState == gsDemo &&
       (KeshInput.Keyboard.InputState != 0 || (S.JoystickMode && KeshInput.Joystick.InputState != 0))) {
     EnterGameOver(500, false);
     return;
   }
-  if (S.GameState == 5) return;
-  if ((KeshInput.Keyboard.InputPressed & inPause) && S.GameState == 1) S.GameState = 22;
+  if (S.GameState == gsGameOver) return;
+  if ((KeshInput.Keyboard.InputPressed & inPause) && S.GameState == gsPlay) S.GameState = gsPause;
 
   p.RunTimers();
 
-  if (!S.DemoRecording && S.GameState == 15 && S.DemoFrame >= S.DemoLength) {
+  if (!S.DemoRecording && S.GameState == gsDemo && S.DemoFrame >= S.DemoLength) {
     EnterGameOver(495, false);
     return;
   }
@@ -155,10 +155,10 @@ void TKeshForm::GameFrame() {
   S.PlayerDeltaX = 0;
   S.PlayerDeltaY = 0;
 
-  if ((KeshInput.Keyboard.InputPressed & inQuit) && S.GameState == 1) {
+  if ((KeshInput.Keyboard.InputPressed & inQuit) && S.GameState == gsPlay) {
     KeshInput.Keyboard.InputPressed = 0;
     KeshInput.Keyboard.InputState = 0;
-    S.GameState = 23;
+    S.GameState = gsQuit;
     return;
   }
 
@@ -183,5 +183,5 @@ void TKeshForm::StageDone() {
     S.NextEnvironment = static_cast<std::uint8_t>(S.Environment + 1);
   }
   RemoveFloatingTexts();
-  S.GameState = 2;
+  S.GameState = gsTally;
 }

@@ -58,7 +58,7 @@ void TKeshForm::StageTallyScreen() {
     if (const TTallyUnit* unit = NextTallyUnit(p)) {
       --(p.*unit->counter);
       S.CarriedScore += unit->score;
-      play_wav(31);
+      play_wav(sndBlub);
       if (unit->counter == &TPlayer::Energy) S.HeartFlash = 100;
       S.ScreenTimer += 20;
     }
@@ -90,7 +90,7 @@ void TKeshForm::StageTallyScreen() {
     StartStage();
   } else {
     EndSequenceKind = S.NextEnvironment == 8 ? 3 : S.NextEnvironment % 2 == 1 ? 1 : 2;
-    S.ResumeState = 1;
+    S.ResumeState = gsPlay;
     StopMusic();
     StartSequence();
     PlayMusic(true);
@@ -98,7 +98,7 @@ void TKeshForm::StageTallyScreen() {
       // The continue page is shown when the sequence hands over, not now: the GUI takes clicks on visible
       // pages, and its button clicked during the sequence would drop the finished game's score.
       HideAllPages();
-      S.ResumeState = 27;
+      S.ResumeState = gsCompletion;
     }
   }
   KeshScreen.EndScene();

@@ -38,7 +38,7 @@ void TKeshForm::OpenScoreTable() {
   S.Player = nullptr;
   S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
   S.ScreenTimer = 1000;
-  S.GameState = 6;
+  S.GameState = gsScoreTable;
 }
 
 void TKeshForm::HighScoreScreen() {
@@ -56,15 +56,13 @@ void TKeshForm::HighScoreScreen() {
 
   // Row i flies in when the timer reads 998 - 2i; a button that already left the table makes none.
   const int i = (998 - S.ScreenTimer) / 2;
-  if (S.GameState == 6 && S.ScreenTimer <= 998 && S.ScreenTimer % 2 == 0 && i < static_cast<int>(kHighScoreRows))
+  if (S.GameState == gsScoreTable && S.ScreenTimer <= 998 && S.ScreenTimer % 2 == 0 && i < static_cast<int>(kHighScoreRows))
     CreateScoreRow(i + 1, HighScoreTable[static_cast<std::size_t>(i)], i);
 
   if (S.ScreenTimer <= 0 || (KeshInput.Keyboard.InputPressed & inQuit)) {
     S.ScreenTimer = 255;
-    ShowPage(MainMenuPage);
-    FocusButton(MainMenuButtons[0]);
     KillAllSprites();
-    S.GameState = 0;
+    EnterMainMenu();
     PlayMusic(true);
   }
 
@@ -82,9 +80,9 @@ void TKeshForm::ButtonScoreClick() {
   ShowPage(ScoreTablePage);
   FocusButton(ScoreTableButtons[0]);
   KeshFader1.Reset();
-  S.ResumeState = 6;
+  S.ResumeState = gsScoreTable;
   KillAllSprites();
   S.Player = nullptr;
   S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
-  S.GameState = 10;
+  S.GameState = gsMenuFade;
 }

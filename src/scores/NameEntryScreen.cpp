@@ -45,8 +45,8 @@ void TKeshForm::EnterNameEntry(std::int32_t finalScore) {
   SpawnBackdropCreature(2);
   SpawnBackdropCreature(3);
   KeshBMPfont.Rotation = 0;
-  S.ResumeState = 6;
-  S.GameState = 7;
+  S.ResumeState = gsScoreTable;
+  S.GameState = gsNameEntry;
 }
 
 void TKeshForm::NameEntryScreen() {
@@ -96,7 +96,7 @@ void TKeshForm::DrawFinalScore() {
 }
 
 void TKeshForm::ButtonEditClick() {
-  if (S.GameState != 7) return;
+  if (S.GameState != gsNameEntry) return;
   EnteredName = NameEdit->Text.substr(0, kNameLength);
   EnteredStatement = StatementEdit->Text.substr(0, kStatementLength);
   try {
@@ -111,7 +111,7 @@ void TKeshForm::ButtonEditClick() {
     FocusSendPosition(0); // the send button: Fire and Enter act on this page from its first frame
     S.ScreenTimer = 5000;
     ServerMessage.clear();
-    S.GameState = 13;
+    S.GameState = gsSendScore;
   } else {
     OpenScoreTable();
   }

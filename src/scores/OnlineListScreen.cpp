@@ -25,7 +25,7 @@ void TKeshForm::ButtonloadonlineClick() {
   KillAllSprites();
   S.Player = nullptr;
   Keshsprite.Dead();
-  S.GameState = 16;
+  S.GameState = gsOnlineList;
 }
 
 void TKeshForm::ButtonreloadClick() {
@@ -53,7 +53,7 @@ void TKeshForm::OnlineListScreen() {
   // Row i of the page flies in in the (2i + 2)-th frame after the page was opened or turned; a
   // button that already left the list makes none.
   const int i = (998 - S.ScreenTimer) / 2;
-  if (S.GameState == 16 && S.ScreenTimer <= 998 && (998 - S.ScreenTimer) % 2 == 0 && i < 20) {
+  if (S.GameState == gsOnlineList && S.ScreenTimer <= 998 && (998 - S.ScreenTimer) % 2 == 0 && i < 20) {
     const std::size_t r = static_cast<std::size_t>(20 * S.PageIndex + i);
     if (r < OnlineTable.size()) CreateScoreRow(static_cast<int>(r + 1), OnlineTable[r], i);
   }
@@ -64,9 +64,7 @@ void TKeshForm::OnlineListScreen() {
   if (S.ScreenTimer <= 0 || (KeshInput.Keyboard.InputPressed & inQuit)) {
     RemoveFloatingTexts();
     S.ScreenTimer = 255;
-    ShowPage(MainMenuPage);
-    FocusButton(MainMenuButtons[0]);
-    S.GameState = 0;
+    EnterMainMenu();
     PlayMusic(true);
   }
 

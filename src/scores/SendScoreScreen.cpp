@@ -85,5 +85,5 @@ void TKeshForm::SendScoreScreen() {
   }
   DrawMenuCursor();
   KeshScreen.EndScene();
-  S.PreviousState = 7;
+  S.PreviousState = gsNameEntry;
 }

@@ -61,16 +61,16 @@ bool TRouteWalker::WalkTo(int x, int maxFrames) {
 }
 
 bool TRouteWalker::CloseMap() {
-  if (form_.S.GameState != 3) return false;
-  for (int i = 0; i < 800 && form_.S.GameState == 3; ++i) Press(inFire);
+  if (form_.S.GameState != gsOverviewMap) return false;
+  for (int i = 0; i < 800 && form_.S.GameState == gsOverviewMap; ++i) Press(inFire);
   Tick();
-  return form_.S.GameState == 1;
+  return form_.S.GameState == gsPlay;
 }
 
 bool TRouteWalker::EnterExit() {
   Press(inUp, 2);
   Tick(2);
-  return form_.S.GameState == 2;
+  return form_.S.GameState == gsTally;
 }
 
 void TRouteWalker::PressSwitch() {

@@ -59,7 +59,7 @@ bool BeginStage(TKeshForm& form, const TSimOptions& o, std::ostream& err) {
   form.StartStage();
   // A stage that plays may still have logged a mended fault (a door link past the doors, say):
   // only a stage start that fell back to the menu counts as failed.
-  if (form.S.GameState != 4 || form.S.Player == nullptr) {
+  if (form.S.GameState != gsStageMap || form.S.Player == nullptr) {
     err << "keshvale-sim: " << where << ": the stage could not be started (see "
         << form.S.ProgramFolder << "Errorlog.txt)\n";
     return false;

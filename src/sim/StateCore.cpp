@@ -5,9 +5,9 @@
 void WriteCoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options) {
   const TKeshState& s = form.S;
   json.Field("Tick", options.tick);
-  json.Field("GameState", s.GameState);
-  json.Field("ResumeState", s.ResumeState);
-  json.Field("PreviousState", s.PreviousState);
+  json.Field("GameState", static_cast<int>(s.GameState));
+  json.Field("ResumeState", static_cast<int>(s.ResumeState));
+  json.Field("PreviousState", static_cast<int>(s.PreviousState));
   json.Field("ScreenTimer", s.ScreenTimer);
   json.Field("AnimPhase", s.AnimPhase);
   json.Field("FrameCounter", s.FrameCounter);

@@ -25,8 +25,8 @@ void TKeshForm::DrawHud(int energy, int bullets, int posY, int rockets) {
   KeshScreen.SetBlendMode(bmNormal);
   TOmegaImageList& hud = ImageListInterface;
   hud[S.InterfaceImage].Draw(600, 0, 0, bmKeep, false, clWhite);
-  const bool playing = S.GameState == 1 || S.GameState == 15;
-  if (!playing && !(S.GameState == 2 && S.ScreenTimer > 250)) return;
+  const bool playing = S.GameState == gsPlay || S.GameState == gsDemo;
+  if (!playing && !(S.GameState == gsTally && S.ScreenTimer > 250)) return;
 
   const int h = energy - 3;
   for (int i = 0; i < std::min(h, 4); ++i) hud[HeartImage].Draw(620 + 40 * i, 134, 0, bmKeep, false, clWhite);

@@ -102,8 +102,8 @@ void TKeshForm::StartStage() {
     KillAllSprites();
     S.Player = nullptr;
     S.ScreenTimer = 1000;
-    S.ResumeState = 0; // no stage follows, so the menu's own music plays, not the stage map's
-    S.GameState = 0;
+    S.ResumeState = gsMenu; // no stage follows, so the menu's own music plays, not the stage map's
+    S.GameState = gsMenu;
     // The menu page comes back with a button focused: the caller hid every page, and a menu without
     // a visible page takes no mouse and moves no focus.
     ShowPage(MainMenuPage);
@@ -117,8 +117,8 @@ void TKeshForm::StartStage() {
 
   S.ScreenTimer = 500;
   HideAllPages(); // a page its caller left open must not stand over the stage map
-  S.ResumeState = 1;
-  S.GameState = 4;
+  S.ResumeState = gsPlay;
+  S.GameState = gsStageMap;
   PlayMusic(true);
 }
 

@@ -96,7 +96,7 @@ TEST_F(ScreenDraws, PlayScreensOnTheFirstStage) {
   const std::pair<int, int> screens[] = {{1, 0}, {22, 0}, {23, 0}, {1, 0}, {2, 300}, {5, 500}};
   long drawn = 0;
   for (const auto& [state, timer] : screens) {
-    form->S.GameState = static_cast<std::uint8_t>(state);
+    form->S.GameState = static_cast<TGameState>(state);
     form->S.ScreenTimer = timer;
     drawn += Run(200);
   }
@@ -110,7 +110,7 @@ TEST_F(ScreenDraws, EveryScreenEnteredDirectly) {
   const std::pair<int, int> screens[] = {{0, 1000}, {9, 1000},  {17, 1000}, {21, 2000}, {11, 1000}, {8, 4000},
                                          {19, 2500}, {20, 4000}, {27, 3000}, {14, 120},  {12, 250},  {10, 120}};
   for (const auto& [state, timer] : screens) {
-    form->S.GameState = static_cast<std::uint8_t>(state);
+    form->S.GameState = static_cast<TGameState>(state);
     form->S.ScreenTimer = timer;
     Run(300);
   }

@@ -103,7 +103,7 @@ protected:
   }
 
   void Enter(int state, int timer) {
-    form->S.GameState = static_cast<std::uint8_t>(state);
+    form->S.GameState = static_cast<TGameState>(state);
     form->S.ScreenTimer = timer;
   }
 

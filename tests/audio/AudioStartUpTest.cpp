@@ -12,7 +12,7 @@ using kesh_test::TTempFolder;
 TEST(AudioStartUp, EndsInTheIntroWithItsMusicPlaying) {
   TTempFolder data, home;
   auto form = kesh_test::StartFixtureForm(data, home);
-  EXPECT_EQ(form->S.GameState, 25);
+  EXPECT_EQ(form->S.GameState, gsIntro);
   EXPECT_TRUE(form->KeshMultimedia.Media[0].Playing());
   EXPECT_FALSE(form->S.MediaProblem);
   EXPECT_EQ(form->Keshsound.AudioPaths.size(), 16u);
@@ -21,7 +21,7 @@ TEST(AudioStartUp, EndsInTheIntroWithItsMusicPlaying) {
 TEST(AudioStartUp, HeadlessSoundsLastTheFramesOfTheirLength) {
   TTempFolder data, home;
   auto form = kesh_test::StartFixtureForm(data, home);
-  form->play_wav(31); // the fixture's sounds last half a second: 27.5 frames at 55 per second
+  form->play_wav(sndBlub); // the fixture's sounds last half a second: 27.5 frames at 55 per second
   auto present = [&](int frames) {
     for (int i = 0; i < frames; ++i) {
       form->KeshScreen.BeginScene();
@@ -58,7 +58,7 @@ TEST(AudioStartUp, WithoutMusicFilesItStillReachesTheIntroWithMediaProblem) {
   form->HomeFolder = home.Path();
   std::ostringstream err;
   ASSERT_TRUE(form->StartForm(err)) << err.str();
-  EXPECT_EQ(form->S.GameState, 25);
+  EXPECT_EQ(form->S.GameState, gsIntro);
   EXPECT_TRUE(form->S.MediaProblem);
   form->PlaySpeech(0);
   EXPECT_TRUE(form->KeshSpeech.Media[0].Playing()) << "speech opened on its own";

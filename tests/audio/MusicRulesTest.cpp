@@ -38,8 +38,8 @@ const TMusicCase kMusicCases[] = {
 TEST(PlayMusic, ChoosesTheTrackOfTheScreen) {
   for (const TMusicCase& c : kMusicCases) {
     TAudioForm rig;
-    rig.form->S.GameState = static_cast<std::uint8_t>(c.gameState);
-    rig.form->S.ResumeState = static_cast<std::uint8_t>(c.resumeState);
+    rig.form->S.GameState = static_cast<TGameState>(c.gameState);
+    rig.form->S.ResumeState = static_cast<TGameState>(c.resumeState);
     rig.form->PlayMusic(true);
     const int track = rig.Track();
     if (c.tracks.empty())
@@ -54,15 +54,15 @@ TEST(PlayMusic, ChoosesTheTrackOfTheScreen) {
 TEST(PlayMusic, MenuStateZeroWithResumeStateOneStillPlaysTheMapTrack) {
   // Rule 4 (ResumeState 1 or 15 outside 24 and 6) comes after rule 3 and replaces it in GameState 0.
   TAudioForm rig;
-  rig.form->S.GameState = 0;
-  rig.form->S.ResumeState = 1;
+  rig.form->S.GameState = gsMenu;
+  rig.form->S.ResumeState = gsPlay;
   rig.form->PlayMusic(true);
   EXPECT_EQ(rig.Track(), 7);
 }
 
 TEST(PlayMusic, PlayPicksEachOfTheFourTracks) {
   TAudioForm rig;
-  rig.form->S.GameState = 1;
+  rig.form->S.GameState = gsPlay;
   std::set<int> seen;
   for (int i = 0; i < 200 && seen.size() < 4; ++i) {
     rig.form->PlayMusic(true);
@@ -73,11 +73,11 @@ TEST(PlayMusic, PlayPicksEachOfTheFourTracks) {
 
 TEST(PlayMusic, WithoutRestartAPlayingTrackGoesOnAndWithRestartItStartsOver) {
   TAudioForm rig;
-  rig.form->S.GameState = 25;
+  rig.form->S.GameState = gsIntro;
   rig.form->PlayMusic(true);
   rig.audio->Advance(4);
   rig.audio->ClearEvents();
-  rig.form->S.GameState = 24; // the intro hands over to the sequence
+  rig.form->S.GameState = gsSequence; // the intro hands over to the sequence
   rig.form->PlayMusic(false);
   EXPECT_TRUE(rig.audio->Events().empty()) << "track 0 goes on untouched";
   rig.form->PlayMusic(true);
@@ -90,10 +90,10 @@ TEST(PlayMusic, WithoutRestartAPlayingTrackGoesOnAndWithRestartItStartsOver) {
 TEST(PlayMusic, ChangingScreensSwitchesTracksAndUsesMusicVolume) {
   TAudioForm rig;
   rig.form->S.MusicVolume = 40;
-  rig.form->S.GameState = 4;
-  rig.form->S.ResumeState = 1;
+  rig.form->S.GameState = gsStageMap;
+  rig.form->S.ResumeState = gsPlay;
   rig.form->PlayMusic(true);
-  rig.form->S.GameState = 1;
+  rig.form->S.GameState = gsPlay;
   rig.form->PlayMusic(false);
   const int track = rig.Track();
   EXPECT_GE(track, 2);
@@ -109,11 +109,11 @@ TEST(PlayMusic, ChangingScreensSwitchesTracksAndUsesMusicVolume) {
 
 TEST(PlayMusic, ARuleLessScreenWithRestartLeavesSilenceAndWithoutChangesNothing) {
   TAudioForm rig;
-  rig.form->S.GameState = 5;
+  rig.form->S.GameState = gsGameOver;
   rig.form->PlayMusic(true);
   ASSERT_EQ(rig.Track(), 6);
-  rig.form->S.GameState = 7; // name entry
-  rig.form->S.ResumeState = 6;
+  rig.form->S.GameState = gsNameEntry; // name entry
+  rig.form->S.ResumeState = gsScoreTable;
   rig.form->PlayMusic(false);
   EXPECT_EQ(rig.Track(), 6) << "game over music goes on through name entry";
   rig.form->PlayMusic(true);
@@ -122,7 +122,7 @@ TEST(PlayMusic, ARuleLessScreenWithRestartLeavesSilenceAndWithoutChangesNothing)
 
 TEST(PlayMusic, AnEndedTrackIsNotRepeatedUntilARestart) {
   TAudioForm rig;
-  rig.form->S.GameState = 0;
+  rig.form->S.GameState = gsMenu;
   rig.form->PlayMusic(true);
   rig.audio->Advance(21); // track 1 lasts 20 s
   EXPECT_EQ(rig.Track(), -1);
@@ -134,12 +134,12 @@ TEST(PlayMusic, AnEndedTrackIsNotRepeatedUntilARestart) {
 
 TEST(PlayMusic, MusicSettingOneNeverStartsOrStops) {
   TAudioForm rig;
-  rig.form->S.GameState = 0;
+  rig.form->S.GameState = gsMenu;
   rig.form->PlayMusic(true);
   rig.audio->ClearEvents();
   rig.form->S.MusicSetting = 1;
   for (int state : {25, 0, 4, 1, 5, 7}) {
-    rig.form->S.GameState = static_cast<std::uint8_t>(state);
+    rig.form->S.GameState = static_cast<TGameState>(state);
     rig.form->PlayMusic(true);
     rig.form->PlayMusic(false);
   }
@@ -147,7 +147,7 @@ TEST(PlayMusic, MusicSettingOneNeverStartsOrStops) {
 
   TAudioForm silent;
   silent.form->S.MusicSetting = 1;
-  silent.form->S.GameState = 25;
+  silent.form->S.GameState = gsIntro;
   silent.form->PlayMusic(true);
   EXPECT_EQ(silent.Track(), -1);
 }
@@ -156,7 +156,7 @@ TEST(PlayMusic, WithoutADecoderStartUpAndEveryAttemptSetMediaProblem) {
   TAudioForm rig(/*decodesMp3=*/false);
   EXPECT_TRUE(rig.form->S.MediaProblem);
   rig.form->S.MediaProblem = false;
-  rig.form->S.GameState = 0;
+  rig.form->S.GameState = gsMenu;
   rig.form->PlayMusic(true);
   EXPECT_TRUE(rig.form->S.MediaProblem);
   EXPECT_EQ(rig.Track(), -1);
@@ -184,10 +184,10 @@ TEST(Speech, FollowsSoundVolumeAndPlaysBesideTheMusic) {
   TAudioForm rig;
   rig.form->S.SoundVolume = 0;
   rig.form->S.MusicVolume = 75;
-  rig.form->S.GameState = 24;
+  rig.form->S.GameState = gsSequence;
   rig.form->PlayMusic(true);
   rig.form->PlaySpeech(2);
-  rig.form->play_wav(42);
+  rig.form->play_wav(sndBeep);
   EXPECT_EQ(rig.Track(), 0);
   EXPECT_TRUE(rig.form->KeshSpeech.Media[2].Playing());
   ASSERT_EQ(rig.Played(), (std::vector<std::string>{"musix/Kesh01.mux", "wav/kvd_keshseq2.sqa", "wav/KV_beep.wav"}));
@@ -215,7 +215,7 @@ TEST(PlayWav, PlaysFromTheListenerAtSoundVolumeAndLetsFailuresThrough) {
   TSoundListItem& shot = rig.form->Keshsound.SoundList[3];
   shot.SoundPositionX = 2.5f;
   rig.form->S.SoundVolume = 60;
-  rig.form->play_wav(3);
+  rig.form->play_wav(sndShot);
   EXPECT_EQ(shot.SoundPositionX, 0);
   EXPECT_EQ(shot.Volume, 60);
   EXPECT_EQ(rig.Played(), std::vector<std::string>{"wav/KV_schuss.wav"});
@@ -225,7 +225,7 @@ TEST(PlayWav, PlaysFromTheListenerAtSoundVolumeAndLetsFailuresThrough) {
   auto bare = kesh_test::MakeHeadlessForm();
   bare->Keshsound.Add("Magic", "nowhere.wav");
   try {
-    bare->play_wav(0);
+    bare->play_wav(sndMagic);
     FAIL() << "no error";
   } catch (const TOmegaAudioError& e) {
     EXPECT_STREQ(e.what(), "Error playing sound");

@@ -60,7 +60,7 @@ TEST(FrameDispatcher, StatesWithoutARowOnlyMoveTheCounters) {
   for (int state : {18, 26, 28, 255}) {
     auto form = ReadyForm();
     EXPECT_FALSE(TKeshForm::HasScreen(static_cast<std::uint8_t>(state)));
-    form->S.GameState = static_cast<std::uint8_t>(state);
+    form->S.GameState = static_cast<TGameState>(state);
     form->S.ScreenTimer = 77;
     for (int i = 0; i < 10; ++i) form->KeshTimerTimer();
     EXPECT_EQ(form->S.GameState, state);

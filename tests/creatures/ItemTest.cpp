@@ -140,8 +140,8 @@ TEST(Item, EachOtherKindGivesItsEffectOrStaysForLater) {
        28, true},
       {"map", TItem::MapItem, [](TPlayer&) {},
        [](const TPlayer&, const TKeshState& s) {
-         EXPECT_EQ(s.GameState, 3);
-         EXPECT_EQ(s.PreviousState, 1);
+         EXPECT_EQ(s.GameState, gsOverviewMap);
+         EXPECT_EQ(s.PreviousState, gsPlay);
          EXPECT_EQ(s.ScreenTimer, 700);
        },
        37, true},
@@ -255,16 +255,16 @@ TEST(Item, TheMapItemOpensTheOverviewMapAndPlayResumesFromIt) {
     TPlayer& p = StartReady(h, FloorStage());
     h.form->CreateItem((p.CellX() + 1) * 80, PlayerWorldY, TItem::MapItem);
     h.Hold(inRight);
-    for (int i = 0; i < 40 && h.S.GameState == 1; ++i) h.Tick();
+    for (int i = 0; i < 40 && h.S.GameState == gsPlay; ++i) h.Tick();
     h.Hold(0);
     ASSERT_EQ(h.S.GameState, 3) << "walking into the map item";
-    EXPECT_EQ(h.S.PreviousState, 1);
+    EXPECT_EQ(h.S.PreviousState, gsPlay);
     const int stageClock = h.S.MapReturnTimer;
     h.Tick(10);
-    EXPECT_EQ(h.S.GameState, 3);
+    EXPECT_EQ(h.S.GameState, gsOverviewMap);
     if (byFire) h.Press(inFire);
     else h.Tick(700);
-    EXPECT_EQ(h.S.GameState, 1);
+    EXPECT_EQ(h.S.GameState, gsPlay);
     // The stage clock resumes, so the title does not come back and the help-map count goes on.
     EXPECT_GE(h.S.ScreenTimer, stageClock);
     EXPECT_LT(h.S.ScreenTimer, stageClock + 20);

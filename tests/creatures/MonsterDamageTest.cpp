@@ -293,7 +293,7 @@ TEST(MonsterDamage, AMonsterTouchingThePlayerHurtsHimAndLosesAnEnergyWithoutPay)
   EXPECT_TRUE(rig.h.Played(sndGoblinHit));
   EXPECT_TRUE(goblin.IsDead()) << "its only energy went";
   EXPECT_EQ(rig.player.Score, 0);
-  EXPECT_EQ(rig.S.GameState, 1);
+  EXPECT_EQ(rig.S.GameState, gsPlay);
 }
 
 TEST(MonsterDamage, InTheRunningGameAWalkerHurtsThePlayerOnceWhileHisHurtTimerRuns) {
@@ -335,7 +335,7 @@ TEST(MonsterDamage, TheTouchThatLeavesThePlayerBelowFourHeartsEndsTheGame) {
   rig.OnPlayer(M::Werebear);
   rig.Collide();
   EXPECT_EQ(rig.player.Energy, 3);
-  EXPECT_EQ(rig.S.GameState, 5);
+  EXPECT_EQ(rig.S.GameState, gsGameOver);
   EXPECT_TRUE(rig.h.Played(sndDead));
 }
 

@@ -68,7 +68,7 @@ TEST(DemoRecording, EveryFrameStoresTheKeyboardAtItsDemoFrame) {
       EXPECT_EQ(entry & 63, recording ? keys : 0u);
       EXPECT_EQ(entry, recording ? rig.form->KeshInput.Keyboard.InputState : 0u);
     }
-    EXPECT_EQ(rig.S.GameState, 1);
+    EXPECT_EQ(rig.S.GameState, gsPlay);
   }
 }
 
@@ -79,13 +79,13 @@ TEST(DemoRecording, AtTheDemosLengthTheRecordingIsSavedAndTheMenuReturns) {
   rig.S.DemoFrame = 2990;
   const std::string input = rig.Path("Level/Kesh_11DemoPL.pla"), random = rig.Path("Level/Kesh_11DemoMO.pla");
   rig.Hold(inRight);
-  while (rig.S.GameState == 1 && rig.S.DemoFrame < 2999) {
+  while (rig.S.GameState == gsPlay && rig.S.DemoFrame < 2999) {
     rig.Tick();
     EXPECT_FALSE(std::filesystem::exists(input)) << "saved early, at demo frame " << rig.S.DemoFrame;
   }
   rig.Tick();
   EXPECT_EQ(rig.S.DemoFrame, 3000);
-  EXPECT_EQ(rig.S.GameState, 0);
+  EXPECT_EQ(rig.S.GameState, gsMenu);
   EXPECT_EQ(rig.S.ScreenTimer, 1000);
   EXPECT_EQ(rig.Track(), 1) << "the menu's music";
   EXPECT_EQ(FileSize(input), 12004u);
@@ -165,16 +165,16 @@ TEST(DemoAttraction, FromTheIdleMenuThroughTheWholeDemoBackToTheMenu) {
     std::vector<int> states{s.GameState};
     std::int32_t lastDemoFrame = 0;
     std::set<std::pair<int, int>> places;
-    for (int tick = 0; tick < 12000 && !(states.size() > 2 && s.GameState == 0 && states[states.size() - 2] == 12);
+    for (int tick = 0; tick < 12000 && !(states.size() > 2 && s.GameState == gsMenu && states[states.size() - 2] == 12);
          ++tick) {
       game.form->KeshTimerTimer();
       if (s.GameState != states.back()) states.push_back(s.GameState);
-      if (s.GameState == 15 && s.Player) {
+      if (s.GameState == gsDemo && s.Player) {
         lastDemoFrame = s.DemoFrame;
         places.insert({s.Player->CellX(), s.Player->CellY()});
       }
       // Another attraction came first: a later seed is tried.
-      if (s.GameState == 6 || s.GameState == 8 || s.GameState == 19 || s.GameState == 20) break;
+      if (s.GameState == gsScoreTable || s.GameState == gsCredits || s.GameState == gsBestiary || s.GameState == gsItemGuide) break;
     }
     if (std::find(states.begin(), states.end(), 15) == states.end()) continue;
     const std::vector<int> demo{0, 10, 4, 15, 5, 12, 0};

@@ -34,7 +34,7 @@ TEST(SetupDemo, PicksOnlyRecordedStagesAndNeverMirrorsThem) {
     rig.S.NextStageIndex = 4;
     rig.form->SetupDemo();
     SCOPED_TRACE("run " + std::to_string(run));
-    ASSERT_EQ(rig.S.GameState, 4);
+    ASSERT_EQ(rig.S.GameState, gsStageMap);
     const int e = rig.S.Environment, s = rig.S.StageIndex;
     ASSERT_LT(e, 7);
     ASSERT_LT(s, 4);
@@ -59,11 +59,11 @@ TEST(SetupDemo, PreparesThePlaybackFromTheRecording) {
   rig.S.FrameRandom = 99;
   rig.S.FrameLot = 9;
   rig.S.QuakeTimer = 40;
-  rig.S.GameState = 10;
+  rig.S.GameState = gsMenuFade;
   rig.form->SetupDemo();
 
-  EXPECT_EQ(rig.S.GameState, 4);
-  EXPECT_EQ(rig.S.ResumeState, 15);
+  EXPECT_EQ(rig.S.GameState, gsStageMap);
+  EXPECT_EQ(rig.S.ResumeState, gsDemo);
   EXPECT_EQ(rig.S.ScreenTimer, 500);
   EXPECT_EQ(rig.S.DemoFrame, 0);
   EXPECT_EQ(rig.S.QuakeTimer, 0);
@@ -103,13 +103,13 @@ TEST(SetupDemo, WithoutItsFilesGoesBackToTheMenu) {
       for (int s = 0; s < 4; ++s) c.spoil(rig, e, s);
     rig.form->BuildMenuPages();
     const std::int32_t errors = rig.S.ErrorCount;
-    rig.S.GameState = 10;
-    rig.S.ResumeState = 15;
+    rig.S.GameState = gsMenuFade;
+    rig.S.ResumeState = gsDemo;
     rig.form->SetupDemo();
-    EXPECT_EQ(rig.S.GameState, 0);
+    EXPECT_EQ(rig.S.GameState, gsMenu);
     for (const auto& page : rig.form->KeshGUI.Pages())
       EXPECT_EQ(page->Visible, page.get() == rig.form->MainMenuPage) << "the main menu page takes the mouse again";
-    EXPECT_EQ(rig.S.ResumeState, 0);
+    EXPECT_EQ(rig.S.ResumeState, gsMenu);
     EXPECT_EQ(rig.S.ScreenTimer, 1000);
     EXPECT_EQ(rig.S.Player, nullptr);
     EXPECT_EQ(rig.S.ErrorCount, errors + 1);
@@ -127,14 +127,14 @@ TEST(SetupDemo, WithoutItsStageGoesBackToTheMenu) {
   for (int run = 0; run < 40; ++run) {
     const std::int32_t errors = rig.S.ErrorCount;
     rig.form->SetupDemo();
-    if (rig.S.GameState == 0) {
+    if (rig.S.GameState == gsMenu) {
       ++failed;
       EXPECT_EQ(rig.S.ErrorCount, errors + 1);
       EXPECT_EQ(rig.S.Player, nullptr);
       EXPECT_EQ(rig.Track(), 1);
     } else {
       ++started;
-      EXPECT_EQ(rig.S.GameState, 4);
+      EXPECT_EQ(rig.S.GameState, gsStageMap);
       EXPECT_NE(rig.S.NextStageIndex, BonusStageIndex);
     }
   }
@@ -149,7 +149,7 @@ TEST(SetupDemo, AStageWithoutAStartCellGoesBackToTheMenu) {
   noStart.Row(10, 1, 20, 110);
   rig.WriteStage(noStart, 2, 1);
   rig.form->SetupDemo(2, 1);
-  EXPECT_EQ(rig.S.GameState, 0);
+  EXPECT_EQ(rig.S.GameState, gsMenu);
   EXPECT_EQ(rig.S.Player, nullptr);
   EXPECT_EQ(rig.S.ErrorCount, 1);
   EXPECT_NE(ReadAll(rig.Path("Errorlog.txt")).find("no start cell"), std::string::npos);

@@ -12,28 +12,28 @@ using sequence_test::TSequenceRig;
 namespace {
 // Ticks until the intro clock shows t (it starts at 1000 and falls by 2 a frame).
 void RunIntroTo(TSequenceRig& rig, int t) {
-  while (rig.S.GameState == 25 && rig.S.ScreenTimer > t) rig.Tick();
+  while (rig.S.GameState == gsIntro && rig.S.ScreenTimer > t) rig.Tick();
   ASSERT_EQ(rig.S.ScreenTimer, t);
 }
 } // namespace
 
 TEST(Intro, TheClockTakesEvenValuesForFiveHundredFramesThenTheFirstSequenceStarts) {
   TSequenceRig rig;
-  ASSERT_EQ(rig.S.GameState, 25);
+  ASSERT_EQ(rig.S.GameState, gsIntro);
   ASSERT_EQ(rig.S.ScreenTimer, 1000);
   int frames = 0;
-  while (rig.S.GameState == 25 && frames < 1000) {
+  while (rig.S.GameState == gsIntro && frames < 1000) {
     rig.Tick();
     ++frames;
-    if (rig.S.GameState == 25) {
+    if (rig.S.GameState == gsIntro) {
       EXPECT_EQ(rig.S.ScreenTimer % 2, 0) << "frame " << frames;
       EXPECT_EQ(rig.S.ScreenTimer, 1000 - 2 * frames);
     }
   }
   EXPECT_EQ(frames, 500);
-  EXPECT_EQ(rig.S.GameState, 24);
+  EXPECT_EQ(rig.S.GameState, gsSequence);
   EXPECT_EQ(rig.form->EndSequenceKind, 0);
-  EXPECT_EQ(rig.S.ResumeState, 0);
+  EXPECT_EQ(rig.S.ResumeState, gsMenu);
   EXPECT_EQ(rig.S.ScreenTimer, 0);
   EXPECT_EQ(rig.Sprites("Demosprite"), 2);
   EXPECT_EQ(rig.Sprites("particle"), 0) << "the sparks go with the intro";
@@ -50,7 +50,7 @@ TEST(Intro, EachLetterBeepsOnceWhereItIsDrawn) {
   TSequenceRig rig;
   rig.S.SoundVolume = 60;
   std::vector<int> beeps;
-  while (rig.S.GameState == 25) {
+  while (rig.S.GameState == gsIntro) {
     const int before = rig.Plays("KV_beep");
     rig.Tick();
     if (rig.Plays("KV_beep") == before) continue;
@@ -132,10 +132,10 @@ TEST(Intro, QuitSkipsToTheFirstSequenceAndQuitAgainToTheMenu) {
   TSequenceRig rig;
   rig.Tick(10);
   rig.PressQuit();
-  EXPECT_EQ(rig.S.GameState, 24);
+  EXPECT_EQ(rig.S.GameState, gsSequence);
   EXPECT_EQ(rig.S.ScreenTimer, 0);
   EXPECT_EQ(rig.form->EndSequenceKind, 0);
-  EXPECT_EQ(rig.S.ResumeState, 0);
+  EXPECT_EQ(rig.S.ResumeState, gsMenu);
   EXPECT_EQ(rig.Sprites("Demosprite"), 2);
 
   // A key still held from the intro does not skip the sequence as well.
@@ -143,12 +143,12 @@ TEST(Intro, QuitSkipsToTheFirstSequenceAndQuitAgainToTheMenu) {
   rig.Tick(320);
   rig.SetQuit(false);
   rig.Tick();
-  ASSERT_EQ(rig.S.GameState, 24);
+  ASSERT_EQ(rig.S.GameState, gsSequence);
   EXPECT_EQ(rig.Plays("kvd_keshdemo"), 1);
   EXPECT_TRUE(rig.form->KeshSpeech.Media[0].Playing());
 
   rig.PressQuit();
-  EXPECT_EQ(rig.S.GameState, 0);
+  EXPECT_EQ(rig.S.GameState, gsMenu);
   EXPECT_EQ(rig.S.ScreenTimer, 1000);
   EXPECT_EQ(rig.Sprites("Demosprite"), 0);
   EXPECT_FALSE(rig.form->KeshSpeech.Media[0].Playing()) << "the dialogue stops with the sequence";

@@ -12,8 +12,8 @@ struct TFade : TDemoRig {
   explicit TFade(int resumeState) {
     WriteStage(play_test::FloorStage(), 0, 0);
     S.ScreenTimer = 120;
-    S.ResumeState = static_cast<std::uint8_t>(resumeState);
-    S.GameState = 10;
+    S.ResumeState = static_cast<TGameState>(resumeState);
+    S.GameState = gsMenuFade;
   }
 };
 } // namespace
@@ -48,13 +48,13 @@ TEST(MenuFade, FadesTheWorldMapInOverTheStillMenu) {
                                    [](const TDrawCall& c) { return c.kind == TDrawCall::Kind::Fill; });
     ASSERT_NE(fill, calls.end());
     EXPECT_LT(fill - calls.begin(), calls.end() - calls.begin() - 1);
-    EXPECT_EQ(rig.S.GameState, 10);
+    EXPECT_EQ(rig.S.GameState, gsMenuFade);
   }
 }
 
 TEST(MenuFade, AfterTheSendScoreScreenShowsOnlyTheWorldMap) {
   TFade rig(6);
-  rig.S.PreviousState = 7;
+  rig.S.PreviousState = gsNameEntry;
   rig.Tick();
   const TFrameRecord& frame = rig.LastFrame();
   std::size_t images = 0;
@@ -67,11 +67,11 @@ TEST(MenuFade, WithResumeStateOneStartsTheNewStage) {
   TFade rig(1);
   rig.form->NewGame();
   rig.Tick(119);
-  EXPECT_EQ(rig.S.GameState, 10);
+  EXPECT_EQ(rig.S.GameState, gsMenuFade);
   EXPECT_EQ(rig.S.Player, nullptr);
   rig.Tick();
-  EXPECT_EQ(rig.S.GameState, 4);
-  EXPECT_EQ(rig.S.ResumeState, 1);
+  EXPECT_EQ(rig.S.GameState, gsStageMap);
+  EXPECT_EQ(rig.S.ResumeState, gsPlay);
   EXPECT_EQ(rig.S.ScreenTimer, 500);
   EXPECT_NE(rig.S.Player, nullptr);
 }
@@ -79,13 +79,13 @@ TEST(MenuFade, WithResumeStateOneStartsTheNewStage) {
 TEST(MenuFade, WithResumeStateSixOpensTheScoreTableWithNothingOfTheBackdropLeft) {
   TFade rig(6);
   rig.Start(play_test::FloorStage()); // sprites and a camera somewhere in a stage
-  rig.S.GameState = 10;
+  rig.S.GameState = gsMenuFade;
   rig.S.ScreenTimer = 120;
-  rig.S.ResumeState = 6;
+  rig.S.ResumeState = gsScoreTable;
   rig.S.ScrollX = rig.S.ScrollY = 300;
   rig.S.PlayerDeltaX = rig.S.PlayerDeltaY = 4;
   rig.Tick(120);
-  EXPECT_EQ(rig.S.GameState, 6);
+  EXPECT_EQ(rig.S.GameState, gsScoreTable);
   EXPECT_EQ(rig.S.ScreenTimer, 1000);
   EXPECT_EQ(rig.form->Keshsprite.Count(), 0);
   EXPECT_EQ(rig.S.Player, nullptr);
@@ -99,7 +99,7 @@ TEST(MenuFade, WithResumeStateFifteenSetsUpTheDemo) {
   TFade rig(15);
   rig.WriteDemoStages();
   rig.Tick(120);
-  EXPECT_EQ(rig.S.GameState, 4);
-  EXPECT_EQ(rig.S.ResumeState, 15);
+  EXPECT_EQ(rig.S.GameState, gsStageMap);
+  EXPECT_EQ(rig.S.ResumeState, gsDemo);
   EXPECT_EQ(rig.S.ScreenTimer, 500);
 }

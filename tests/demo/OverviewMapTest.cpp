@@ -19,9 +19,9 @@ struct TOverview : TDemoRig {
     stage.Set(7, 3, 82);    // rope
     stage.Set(8, 3, 94);    // exit
     Start(stage);
-    S.PreviousState = 1;
+    S.PreviousState = gsPlay;
     S.ScreenTimer = 700;
-    S.GameState = 3;
+    S.GameState = gsOverviewMap;
     form->KeshInput.Keyboard.Enabled = true;
   }
   std::vector<TDrawCall> WallsAt(int image, float x, float y) const {
@@ -36,7 +36,7 @@ struct TOverview : TDemoRig {
 TEST(OverviewMap, DrawsEveryCellButTheLastColumnAndRowAtQuarterSize) {
   TOverview rig;
   rig.Tick();
-  ASSERT_EQ(rig.S.GameState, 3);
+  ASSERT_EQ(rig.S.GameState, gsOverviewMap);
   // The tinted back wall under 23 x 23 cells.
   const auto back = rig.Draws("Imagelistwall", 0);
   EXPECT_EQ(back.size(), 23u * 23u);
@@ -105,12 +105,12 @@ TEST(OverviewMap, ShowsThePlayerInItsCellWhileBlinking) {
 
 TEST(OverviewMap, EndsWithItsTimeAndReturnsToTheStateItCameFrom) {
   TOverview rig;
-  rig.S.PreviousState = 15;
+  rig.S.PreviousState = gsDemo;
   rig.S.ScreenTimer = 3;
   rig.Tick(2);
-  EXPECT_EQ(rig.S.GameState, 3);
+  EXPECT_EQ(rig.S.GameState, gsOverviewMap);
   rig.Tick();
-  EXPECT_EQ(rig.S.GameState, 15);
+  EXPECT_EQ(rig.S.GameState, gsDemo);
 }
 
 TEST(OverviewMap, FireEndsItFromTheKeyboardEvenInJoystickMode) {
@@ -125,7 +125,7 @@ TEST(OverviewMap, FireEndsItFromTheKeyboardEvenInJoystickMode) {
   EXPECT_EQ(rig.S.GameState, 3) << "the joystick's fire must not end the map";
   kesh_test::Headless(*rig.form).SetJoystick({});
   rig.Press(inFire);
-  EXPECT_EQ(rig.S.GameState, 1);
+  EXPECT_EQ(rig.S.GameState, gsPlay);
   // The press is used up: play does not see it as newly pressed.
   EXPECT_EQ(rig.form->KeshInput.Keyboard.InputPressed & inFire, 0u);
 }
@@ -133,5 +133,5 @@ TEST(OverviewMap, FireEndsItFromTheKeyboardEvenInJoystickMode) {
 TEST(OverviewMap, OtherKeysDoNotEndIt) {
   TOverview rig;
   rig.Press(inUp | inLeft | inFire2, 3);
-  EXPECT_EQ(rig.S.GameState, 3);
+  EXPECT_EQ(rig.S.GameState, gsOverviewMap);
 }

@@ -45,13 +45,13 @@ public:
   // Starts a sequence the way its callers do.
   void StartSequence(int kind, int resume) {
     form->EndSequenceKind = kind;
-    S.ResumeState = static_cast<std::uint8_t>(resume);
+    S.ResumeState = static_cast<TGameState>(resume);
     form->StartSequence();
   }
   // Ticks until the sequence has handed over; the number of frames it lasted.
   int RunSequence(int limit = 3000) {
     int frames = 0;
-    while (S.GameState == 24 && frames < limit) {
+    while (S.GameState == gsSequence && frames < limit) {
       Tick();
       ++frames;
     }

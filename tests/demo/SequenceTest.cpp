@@ -53,7 +53,7 @@ TEST(Sequence, EachKindSpeaksFromFrameThreeHundredAndHandsOverAtItsEnd) {
     rig.S.NextEnvironment = 1;
     rig.S.NextStageIndex = 0;
     rig.StartSequence(c.kind, c.resume);
-    ASSERT_EQ(rig.S.GameState, 24);
+    ASSERT_EQ(rig.S.GameState, gsSequence);
     rig.Tick(299);
     EXPECT_EQ(rig.Plays("kvd_"), 0) << "no dialogue before the figures meet";
     rig.Tick();
@@ -73,7 +73,7 @@ TEST(Sequence, EachKindSpeaksFromFrameThreeHundredAndHandsOverAtItsEnd) {
       ExpectPageAndFocus(rig, rig.form->MainMenuPage, rig.form->MainMenuButtons[0]);
     } else if (c.resume == 1) {
       EXPECT_NE(rig.S.Player, nullptr) << "the next environment's first stage has started";
-      EXPECT_EQ(rig.S.ResumeState, 1);
+      EXPECT_EQ(rig.S.ResumeState, gsPlay);
     } else {
       EXPECT_EQ(rig.S.ScreenTimer, 3000);
       ExpectPageAndFocus(rig, rig.form->ContinuePage, rig.form->ContinueButton);
@@ -100,7 +100,7 @@ TEST(Sequence, QuitEndsItAtOnceAndStopsTheDialogue) {
   rig.Tick(400);
   ASSERT_TRUE(rig.form->KeshSpeech.Media[2].Playing());
   rig.PressQuit();
-  EXPECT_EQ(rig.S.GameState, 4);
+  EXPECT_EQ(rig.S.GameState, gsStageMap);
   EXPECT_EQ(rig.S.Environment, 0) << "the stage map takes the environment over later";
   EXPECT_EQ(rig.S.NextEnvironment, 2);
   EXPECT_FALSE(rig.form->KeshSpeech.Media[2].Playing());
@@ -111,7 +111,7 @@ TEST(Sequence, AKindWithoutAScriptEndsAtTheLongestLengthInSilence) {
   rig.StartSequence(7, 27);
   EXPECT_EQ(rig.RunSequence(), 2451);
   EXPECT_EQ(rig.Plays("kvd_"), 0);
-  EXPECT_EQ(rig.S.GameState, 27);
+  EXPECT_EQ(rig.S.GameState, gsCompletion);
 }
 
 TEST(Sequence, ADialogueThatCannotPlayLeavesTheTimingAlone) {
@@ -121,7 +121,7 @@ TEST(Sequence, ADialogueThatCannotPlayLeavesTheTimingAlone) {
   EXPECT_EQ(rig.RunSequence(), 1801);
   EXPECT_EQ(rig.Plays("kvd_"), 0);
   EXPECT_FALSE(rig.S.MediaProblem);
-  EXPECT_EQ(rig.S.GameState, 27);
+  EXPECT_EQ(rig.S.GameState, gsCompletion);
 }
 
 TEST(Sequence, TheFiguresWalkInTalkAndWalkOffTheWayTheyCame) {
@@ -200,9 +200,9 @@ TEST(Sequence, ThePicturesChangeOnlyAtTheScriptedFramesOfEachKind) {
     TSequenceRig rig;
     rig.StartSequence(kind, 27);
     std::pair<int, int> shown{2, 0}; // the walking pair they enter with
-    for (int t = 1; rig.S.GameState == 24; ++t) {
+    for (int t = 1; rig.S.GameState == gsSequence; ++t) {
       rig.Tick();
-      if (rig.S.GameState != 24) break; // the last frame's figures are gone
+      if (rig.S.GameState != gsSequence) break; // the last frame's figures are gone
       std::pair<int, int> drawn{-1, -1};
       for (const TDrawCall& d : rig.form->KeshScreen.LastFrame().calls) {
         if (d.list == rig.form->ImagelistDemo.Name() && d.image != kStrip) drawn.first = d.image;
@@ -239,7 +239,7 @@ TEST(Sequence, AfterTheIntroTheStripFadesAndTheLogoGrowsThenStandsSharpAndWhole)
   rig.Tick(); // t = 1851: the fade begins
   EXPECT_EQ(ColorAlpha(rig.Draws(f.ImagelistDemo, 16).at(0).color), 250);
   rig.Tick(250); // t = 2101, the last frame
-  ASSERT_EQ(rig.S.GameState, 0);
+  ASSERT_EQ(rig.S.GameState, gsMenu);
   const TDrawCall strip = rig.Draws(f.ImagelistDemo, 16).at(0);
   EXPECT_EQ(ColorAlpha(strip.color), 0);
   EXPECT_EQ(strip.y, 200);

@@ -109,11 +109,11 @@ TEST(StageMap, RunsItsTimelineFromTheWorldMapToPlay) {
     EXPECT_TRUE(rig.Texts("DEMO-MODE").empty());
 
     if (t > 0) {
-      ASSERT_EQ(rig.S.GameState, 4);
+      ASSERT_EQ(rig.S.GameState, gsStageMap);
       EXPECT_EQ(rig.Track(), 7);
     }
   }
-  EXPECT_EQ(rig.S.GameState, 1);
+  EXPECT_EQ(rig.S.GameState, gsPlay);
   const int track = rig.Track();
   EXPECT_TRUE(track >= 2 && track <= 5) << "track " << track;
 }
@@ -168,7 +168,7 @@ TEST(StageMap, BeforeADemoShowsDemoModeAndHandsOverToPlayback) {
   TDemoRig rig;
   rig.WriteStage(play_test::FloorStage(), 0, 0);
   rig.EnterStageMap(0, 0);
-  rig.S.ResumeState = 15;
+  rig.S.ResumeState = gsDemo;
   bool shown = false, hidden = false;
   for (int i = 0; i < 500; ++i) {
     rig.Tick();
@@ -185,20 +185,20 @@ TEST(StageMap, BeforeADemoShowsDemoModeAndHandsOverToPlayback) {
     (on ? shown : hidden) = true;
   }
   EXPECT_TRUE(shown && hidden);
-  EXPECT_EQ(rig.S.GameState, 15);
+  EXPECT_EQ(rig.S.GameState, gsDemo);
 }
 
 TEST(StageMap, HeldKeysDoNotShortenIt) {
   TDemoRig rig;
   rig.WriteStage(play_test::FloorStage(), 0, 0);
   rig.EnterStageMap(0, 0);
-  rig.S.ResumeState = 15;
+  rig.S.ResumeState = gsDemo;
   rig.Hold(inFire | inLeft | inQuit);
   rig.Tick(499);
-  EXPECT_EQ(rig.S.GameState, 4);
+  EXPECT_EQ(rig.S.GameState, gsStageMap);
   rig.Tick();
-  EXPECT_EQ(rig.S.GameState, 15);
+  EXPECT_EQ(rig.S.GameState, gsDemo);
   // The first playback frame with a key held ends the demo.
   rig.Tick();
-  EXPECT_EQ(rig.S.GameState, 5);
+  EXPECT_EQ(rig.S.GameState, gsGameOver);
 }

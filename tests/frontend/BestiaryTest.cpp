@@ -15,7 +15,7 @@ using extras_test::TExtrasRig;
 namespace {
 TExtrasRig& Bestiary(TExtrasRig& r) {
   r.form->ButtonBestiariumClick();
-  EXPECT_EQ(r.S.GameState, 19);
+  EXPECT_EQ(r.S.GameState, gsBestiary);
   r.Tick(); // the GUI focuses the back button
   return r;
 }
@@ -242,9 +242,9 @@ TEST(Bestiary, LeftAloneItReturnsToTheMainMenuWithoutTheFade) {
   TExtrasRig r;
   r.form->ButtonBestiariumClick();
   r.Tick(2499);
-  EXPECT_EQ(r.S.GameState, 19);
+  EXPECT_EQ(r.S.GameState, gsBestiary);
   r.Tick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
   EXPECT_TRUE(r.MenuMusic());
   r.Tick();
@@ -256,7 +256,7 @@ TEST(Bestiary, BackByFireFadesIntoTheMenuAndLeavesNoScoreBehind) {
   Bestiary(r);
   const long frames = r.form->KeshScreen.FramesPresented();
   r.Press(inFire);
-  EXPECT_EQ(r.S.GameState, 14);
+  EXPECT_EQ(r.S.GameState, gsBackFade);
   EXPECT_TRUE(r.TextSprites().empty());
   EXPECT_EQ(r.form->KeshScreen.FramesPresented(), frames) << "the frame that left draws no bestiary";
 }

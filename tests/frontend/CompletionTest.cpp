@@ -14,14 +14,14 @@ TExtrasRig& Completion(TExtrasRig& r) {
   r.S.ScreenTimer = 3000;
   r.form->ShowPage(r.form->ContinuePage);
   r.form->FocusButton(r.form->ContinueButton);
-  r.S.GameState = 27;
+  r.S.GameState = gsCompletion;
   r.Tick();
   return r;
 }
 
 void ExpectNameEntry(const TExtrasRig& r) {
-  EXPECT_EQ(r.S.GameState, 7);
-  EXPECT_EQ(r.S.ResumeState, 6);
+  EXPECT_EQ(r.S.GameState, gsNameEntry);
+  EXPECT_EQ(r.S.ResumeState, gsScoreTable);
   EXPECT_EQ(r.S.FinalScore, 123450);
   EXPECT_EQ(r.VisiblePage(), r.form->NameEntryPage);
   EXPECT_EQ(r.Named("showmonster"), 2);
@@ -63,7 +63,7 @@ TEST(Completion, LeftAloneItHandsTheFinalScoreToNameEntryAfterThreeThousandFrame
   TExtrasRig r;
   Completion(r);
   r.Tick(2998);
-  EXPECT_EQ(r.S.GameState, 27);
+  EXPECT_EQ(r.S.GameState, gsCompletion);
   EXPECT_EQ(r.S.FinalScore, 0);
   r.Tick();
   ExpectNameEntry(r);

@@ -14,7 +14,7 @@ using extras_test::TExtrasRig;
 namespace {
 TExtrasRig& Credits(TExtrasRig& r) {
   r.form->ButtonCreditsClick();
-  EXPECT_EQ(r.S.GameState, 8);
+  EXPECT_EQ(r.S.GameState, gsCredits);
   EXPECT_EQ(r.S.ScreenTimer, 4000);
   return r;
 }
@@ -25,7 +25,7 @@ TEST(Credits, LinesRiseFromBelowAtTheirTimesAndTheLastComesAt1500) {
   Credits(r);
   std::map<std::string, int> createdAt; // text -> the timer at its first frame
   std::vector<std::string> order;
-  while (r.S.GameState == 8 && r.S.ScreenTimer > 1400) {
+  while (r.S.GameState == gsCredits && r.S.ScreenTimer > 1400) {
     r.Tick();
     for (const TText* t : r.TextSprites())
       if (!createdAt.count(t->Text)) {
@@ -94,7 +94,7 @@ TEST(Credits, AnyKeyOnTheFirstFrameReturnsToTheMenuOverAFreshBackdrop) {
   Credits(r);
   r.form->KeshBMPfont.CharRotation = 40; // as a credit line may leave it
   r.Press(inPause);
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.S.ScreenTimer, 1000);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
   EXPECT_GT(r.S.MapMaxX, 0) << "the backdrop stage is loaded";
@@ -108,9 +108,9 @@ TEST(Credits, LeftAloneTheyLastFourThousandFrames) {
   TExtrasRig r;
   Credits(r);
   r.Tick(3999);
-  EXPECT_EQ(r.S.GameState, 8);
+  EXPECT_EQ(r.S.GameState, gsCredits);
   r.Tick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.S.ScreenTimer, 1000);
 }
 

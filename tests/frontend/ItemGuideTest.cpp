@@ -15,7 +15,7 @@ using extras_test::TExtrasRig;
 namespace {
 TExtrasRig& Guide(TExtrasRig& r, int page = 0) {
   r.form->Buttonhintsclick();
-  EXPECT_EQ(r.S.GameState, 20);
+  EXPECT_EQ(r.S.GameState, gsItemGuide);
   r.S.PageIndex = page;
   r.Tick();
   return r;
@@ -256,8 +256,8 @@ TEST(ItemGuide, LeftAloneItReturnsToTheMainMenuAfterFourThousandFrames) {
   TExtrasRig r;
   r.form->Buttonhintsclick();
   r.Tick(3999);
-  EXPECT_EQ(r.S.GameState, 20);
+  EXPECT_EQ(r.S.GameState, gsItemGuide);
   r.Tick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
 }

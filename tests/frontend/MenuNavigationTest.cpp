@@ -72,7 +72,7 @@ TEST(MenuNavigation, FireClicksTheFocusedButton) {
   r.Press(inDown);
   r.Tick();
   r.Press(inFire);
-  EXPECT_EQ(r.S.GameState, 9);
+  EXPECT_EQ(r.S.GameState, gsOptions);
   EXPECT_EQ(r.S.ScreenTimer, 1000);
   EXPECT_EQ(r.VisiblePage(), r.form->OptionsPage);
   r.Tick();
@@ -99,7 +99,7 @@ TEST(MenuNavigation, FireWithoutAFocusedComponentThatClicksDoesNothing) {
     r.form->KeshGUI.FocusIndex = c.focus(*r.form);
     r.Press(inFire);
     r.Tick();
-    EXPECT_EQ(r.S.GameState, 0);
+    EXPECT_EQ(r.S.GameState, gsMenu);
     EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
   }
 }
@@ -111,7 +111,7 @@ TEST(MenuNavigation, TheMouseStillOverAButtonAndFireClicksIt) {
   r.Backend().SetMouse({extras.Left + 3, extras.Top + 3, false});
   r.Tick(5);
   r.Press(inFire);
-  EXPECT_EQ(r.S.GameState, 17);
+  EXPECT_EQ(r.S.GameState, gsExtras);
   EXPECT_EQ(r.VisiblePage(), r.form->ExtrasPage);
 }
 
@@ -119,7 +119,7 @@ TEST(MenuNavigation, AMouseClickRunsTheButton) {
   TMenuRig r;
   MainMenu(r);
   r.ClickOn(*r.form->MainMenuButtons[0]);
-  EXPECT_EQ(r.S.GameState, 21);
+  EXPECT_EQ(r.S.GameState, gsStartMenu);
   EXPECT_EQ(r.S.ScreenTimer, 2000 - 1) << "the start page has counted its first frame";
 }
 
@@ -148,9 +148,9 @@ TEST(MenuNavigation, FocusButtonPlacesTheCursorByScreenMode) {
 TEST(MenuNavigation, BackFromEachMenuScreenIsTheMainMenu) {
   for (std::uint8_t state : {9, 11, 17, 21}) {
     TMenuRig r;
-    r.S.GameState = state;
+    r.S.GameState = static_cast<TGameState>(state);
     r.form->ButtonBackClick();
-    EXPECT_EQ(r.S.GameState, 0) << int(state);
+    EXPECT_EQ(r.S.GameState, gsMenu) << int(state);
     EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
     r.Tick();
     EXPECT_EQ(r.Focused(), r.form->MainMenuButtons[0]->Id());
@@ -160,16 +160,16 @@ TEST(MenuNavigation, BackFromEachMenuScreenIsTheMainMenu) {
 TEST(MenuNavigation, BackFromTheBrowsePageFadesIntoTheMenu) {
   TMenuRig r;
   r.form->ButtonBestiariumClick();
-  EXPECT_EQ(r.S.GameState, 19);
+  EXPECT_EQ(r.S.GameState, gsBestiary);
   EXPECT_EQ(r.VisiblePage(), r.form->BrowsePage);
   r.form->ButtonBackClick();
-  EXPECT_EQ(r.S.GameState, 14);
+  EXPECT_EQ(r.S.GameState, gsBackFade);
   EXPECT_EQ(r.S.ScreenTimer, 120);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
   r.Tick(119);
-  EXPECT_EQ(r.S.GameState, 14);
+  EXPECT_EQ(r.S.GameState, gsBackFade);
   r.Tick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
 }
 
 TEST(MenuNavigation, PageTurnsWrapByScreen) {
@@ -181,7 +181,7 @@ TEST(MenuNavigation, PageTurnsWrapByScreen) {
                          {20, 1, 3, 0, 4000},  {16, -1, 0, 4, 1000}, {16, 1, 2, 3, 1000}};
   for (const TCase& c : cases) {
     TMenuRig r;
-    r.S.GameState = c.state;
+    r.S.GameState = static_cast<TGameState>(c.state);
     r.S.PageIndex = c.from;
     if (c.step < 0)
       r.form->ButtonprevClick();
@@ -198,8 +198,8 @@ TEST(MenuNavigation, ANewGameFromTheStartPageFadesIntoTheFirstStage) {
   r.S.NextEnvironment = 5;
   r.Open(r.form->StartPage, 21, r.form->StartButtons[0]);
   r.Press(inFire);
-  EXPECT_EQ(r.S.GameState, 10);
-  EXPECT_EQ(r.S.ResumeState, 1);
+  EXPECT_EQ(r.S.GameState, gsMenuFade);
+  EXPECT_EQ(r.S.ResumeState, gsPlay);
   EXPECT_EQ(r.S.ScreenTimer, 120);
   EXPECT_EQ(r.S.CarriedScore, 0);
   EXPECT_EQ(r.S.NextEnvironment, 0);
@@ -213,18 +213,18 @@ TEST(MenuNavigation, TheStartPageLeftAloneReturnsToTheMainMenu) {
   TMenuRig r;
   r.form->ButtonStartMenuClick();
   r.Tick(1999);
-  EXPECT_EQ(r.S.GameState, 21);
+  EXPECT_EQ(r.S.GameState, gsStartMenu);
   r.Tick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.S.ScreenTimer, 255);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
 }
 
 TEST(MenuNavigation, TheOkOfNameEntryLeadsToTheMainMenuWithTheFocusSet) {
   TMenuRig r;
-  r.S.GameState = 7;
+  r.S.GameState = gsNameEntry;
   r.form->ButtonStartClick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.S.ScreenTimer, 1000);
   EXPECT_EQ(r.Focused(), r.form->MainMenuButtons[0]->Id());
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
@@ -237,13 +237,13 @@ TEST(MainMenu, AnAttractionStartsAfterExactlyAThousandFrames) {
     r.S.ScreenTimer = 1000;
     r.Open(r.form->MainMenuPage, 0, r.form->MainMenuButtons[0]);
     r.Tick(998); // with the opening tick, 999 frames
-    EXPECT_EQ(r.S.GameState, 0);
+    EXPECT_EQ(r.S.GameState, gsMenu);
     r.Tick();
-    EXPECT_NE(r.S.GameState, 0);
+    EXPECT_NE(r.S.GameState, gsMenu);
     const std::uint8_t s = r.S.GameState;
     EXPECT_TRUE(s == 8 || s == 10 || s == 19 || s == 20) << int(s);
     if (s == 10) {
-      EXPECT_TRUE(r.S.ResumeState == 15 || r.S.ResumeState == 6);
+      EXPECT_TRUE(r.S.ResumeState == gsDemo || r.S.ResumeState == gsScoreTable);
     }
   }
 }
@@ -272,14 +272,14 @@ TEST(MainMenu, TheDemoIsFiveOfTheNineAttractionsAndEndsTheFrameUndrawn) {
     r.S.ScreenTimer = 1001;
     const long presented = r.form->KeshScreen.FramesPresented();
     r.Tick();
-    if (r.S.GameState == 10 && r.S.ResumeState == 15) {
+    if (r.S.GameState == gsMenuFade && r.S.ResumeState == gsDemo) {
       ++demos;
       EXPECT_EQ(r.form->KeshScreen.FramesPresented(), presented) << "no menu frame drawn";
       EXPECT_EQ(r.S.ScreenTimer, 120);
       EXPECT_EQ(r.form->Keshsprite.Count(), 0);
     } else {
       ++screens;
-      EXPECT_TRUE(r.S.GameState == 8 || r.S.GameState == 10 || r.S.GameState == 19 || r.S.GameState == 20)
+      EXPECT_TRUE(r.S.GameState == gsCredits || r.S.GameState == gsMenuFade || r.S.GameState == gsBestiary || r.S.GameState == gsItemGuide)
           << int(r.S.GameState);
     }
   }

@@ -12,7 +12,7 @@ struct TReturnRig : TDemoRig {
     WriteDemoStages(); // stages for the backdrop
     form->BuildMenuPages();
     S.ScreenTimer = timer;
-    S.GameState = state;
+    S.GameState = static_cast<TGameState>(state);
   }
 };
 } // namespace
@@ -23,7 +23,7 @@ TEST(BackFade, TheWorldMapFadesOutOverTheStillMenuThenTheMenuMusicStarts) {
   for (int t = 119; t >= 1; --t) {
     SCOPED_TRACE("t = " + std::to_string(t));
     rig.Tick();
-    ASSERT_EQ(rig.S.GameState, 14);
+    ASSERT_EQ(rig.S.GameState, gsBackFade);
     const auto map = rig.Draws("Imagelistkarten", 1);
     ASSERT_EQ(map.size(), 1u);
     EXPECT_EQ(map[0].color, OmegaColor(255, 255, 255, 2 * t));
@@ -35,7 +35,7 @@ TEST(BackFade, TheWorldMapFadesOutOverTheStillMenuThenTheMenuMusicStarts) {
   }
   EXPECT_GT(rig.form->Keshsprite.Count(), 0) << "the creature is still there, only not drawn";
   rig.Tick();
-  EXPECT_EQ(rig.S.GameState, 0);
+  EXPECT_EQ(rig.S.GameState, gsMenu);
   EXPECT_EQ(rig.Track(), 1) << "the menu's music, restarted";
 }
 
@@ -44,15 +44,15 @@ TEST(DemoReturn, ToBlackThenUpFromBlackOnAFreshBackdropThenTheMenu) {
   TKeshForm& f = *rig.form;
   f.KeshFader1.Reset();
   f.KeshFader2.Reset();
-  rig.S.ResumeState = 15;
+  rig.S.ResumeState = gsDemo;
   // 250 down to 121: darkening; the fader from black waits.
   for (int t = 249; t > 120; --t) {
     rig.Tick();
-    ASSERT_EQ(rig.S.GameState, 12);
+    ASSERT_EQ(rig.S.GameState, gsDemoFade);
   }
   EXPECT_EQ(f.KeshFader1.Progress(), 100) << "black well before the backdrop changes";
   EXPECT_EQ(f.KeshFader2.Progress(), 0);
-  EXPECT_EQ(rig.S.ResumeState, 15);
+  EXPECT_EQ(rig.S.ResumeState, gsDemo);
 
   // At 120 both faders start again, the menu's own music is chosen next and a backdrop stage is loaded.
   rig.S.MapMaxX = rig.S.MapMaxY = 0;
@@ -60,7 +60,7 @@ TEST(DemoReturn, ToBlackThenUpFromBlackOnAFreshBackdropThenTheMenu) {
   EXPECT_EQ(rig.S.ScreenTimer, 120);
   EXPECT_EQ(f.KeshFader1.Progress(), 0);
   EXPECT_EQ(f.KeshFader2.Progress(), 0);
-  EXPECT_EQ(rig.S.ResumeState, 0);
+  EXPECT_EQ(rig.S.ResumeState, gsMenu);
   EXPECT_GT(rig.S.MapMaxX, 0) << "the backdrop stage";
   EXPECT_EQ(rig.S.Player, nullptr);
 
@@ -69,10 +69,10 @@ TEST(DemoReturn, ToBlackThenUpFromBlackOnAFreshBackdropThenTheMenu) {
   EXPECT_EQ(f.KeshFader1.Progress(), 0);
   EXPECT_EQ(f.KeshFader2.Progress(), 50);
   rig.Tick(68);
-  EXPECT_EQ(rig.S.GameState, 12);
+  EXPECT_EQ(rig.S.GameState, gsDemoFade);
   EXPECT_EQ(rig.Track(), -1);
   rig.Tick(); // at 1: over to the menu with the timer at 0
-  EXPECT_EQ(rig.S.GameState, 0);
+  EXPECT_EQ(rig.S.GameState, gsMenu);
   EXPECT_EQ(rig.S.ScreenTimer, 0);
   EXPECT_EQ(rig.Track(), 1) << "the menu's music, restarted";
 }

@@ -14,7 +14,7 @@ TMenuRig::TMenuRig() {
 void TMenuRig::Open(TOmegaGUIList* page, std::uint8_t state, TOmegaButton* focus) {
   form->ShowPage(page);
   form->FocusButton(focus);
-  S.GameState = state;
+  S.GameState = static_cast<TGameState>(state);
   Tick();
 }
 

@@ -111,7 +111,7 @@ TEST(Options, BrightnessTintsTheScreenAndStaysAfterLeaving) {
   r.Tick();
   r.form->ButtonBackClick();
   r.Tick(3);
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   const TFrameRecord& f = r.LastFrame();
   EXPECT_EQ(f.red, 155);
   EXPECT_EQ(f.green, 155);
@@ -138,7 +138,7 @@ TEST(Options, TheInputButtonSwitchesTheDeviceAndItsLabel) {
 TEST(StageCode, TheDigitArrowsTurnEachDigitWithWrap) {
   TMenuRig r;
   r.form->ButtonCodeClick();
-  EXPECT_EQ(r.S.GameState, 11);
+  EXPECT_EQ(r.S.GameState, gsStageCode);
   EXPECT_EQ(r.form->EnteredCode, "000");
   const auto& d = r.form->CodeDigitButtons;
   r.ClickOn(*d[3]); // down under the first digit: 0 to 9
@@ -193,7 +193,7 @@ TEST(StageCode, AWrongCodeOnlyClicksAndKeepsTheDigits) {
   EXPECT_TRUE(r.Played(sndSwitch));
   EXPECT_FALSE(r.Played(sndLock));
   EXPECT_EQ(r.form->EnteredCode, "123");
-  EXPECT_EQ(r.S.GameState, 11);
+  EXPECT_EQ(r.S.GameState, gsStageCode);
 }
 
 TEST(StageCode, AStageThatCannotStartBringsBackAMenuThatTakesTheMouseAndTheKeys) {
@@ -202,7 +202,7 @@ TEST(StageCode, AStageThatCannotStartBringsBackAMenuThatTakesTheMouseAndTheKeys)
   r.Tick();
   r.form->EnteredCode = "384";
   r.ClickOn(*r.form->CodeButtons[0]);
-  ASSERT_EQ(r.S.GameState, 0);
+  ASSERT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
   r.Tick();
   EXPECT_EQ(r.Focused(), r.form->MainMenuButtons[0]->Id());

@@ -19,7 +19,7 @@ void Tap(TMenuRig& r, std::uint32_t bits) {
 void OpenByKeys(TMenuRig& r) {
   r.Open(r.form->StartPage, 21, r.form->StartButtons[1]);
   Tap(r, inFire);
-  ASSERT_EQ(r.S.GameState, 11);
+  ASSERT_EQ(r.S.GameState, gsStageCode);
 }
 
 void PressKey(TMenuRig& r, int dik) {
@@ -45,7 +45,7 @@ TEST(StageCodeKeys, OpeningFocusesThePagesStartButtonSoFireStartsTheCodeShown) {
   r.ClearSounds();
   Tap(r, inFire);
   EXPECT_TRUE(r.Played(sndLock)) << "Fire starts the game instead of opening the page again";
-  EXPECT_EQ(r.S.GameState, 4);
+  EXPECT_EQ(r.S.GameState, gsStageMap);
   EXPECT_EQ(r.S.NextEnvironment, 0);
 }
 
@@ -55,7 +55,7 @@ TEST(StageCodeKeys, EnterAndSpaceStartTheCodeToo) {
     OpenByKeys(r);
     r.form->EnteredCode = "436";
     PressKey(r, key);
-    EXPECT_EQ(r.S.GameState, 4) << key;
+    EXPECT_EQ(r.S.GameState, gsStageMap) << key;
     EXPECT_EQ(r.S.NextEnvironment, 7) << key;
   }
 }
@@ -78,7 +78,7 @@ TEST(StageCodeKeys, ArrowsSelectAndTurnTheDigits) {
     OpenByKeys(r);
     for (std::uint32_t bits : c.presses) Tap(r, bits);
     EXPECT_EQ(r.form->EnteredCode, c.code);
-    EXPECT_EQ(r.S.GameState, 11);
+    EXPECT_EQ(r.S.GameState, gsStageCode);
     EXPECT_EQ(r.Focused(), r.form->CodeButtons[0]->Id()) << "the keys leave the focus on the start button";
   }
 }
@@ -122,14 +122,14 @@ TEST(StageCodeKeys, TypedDigitsFillTheCodeAndTheDigitOneIsNoFire) {
   r.Backend().TypeText("8");
   r.Tick();
   EXPECT_EQ(r.form->EnteredCode, "859") << "after the last digit the first comes again";
-  EXPECT_EQ(r.S.GameState, 11);
+  EXPECT_EQ(r.S.GameState, gsStageCode);
 }
 
 TEST(StageCodeKeys, EscapeBacksOutToTheMainMenu) {
   TMenuRig r;
   OpenByKeys(r);
   Tap(r, inQuit);
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
   r.Tick();
   EXPECT_EQ(r.Focused(), r.form->MainMenuButtons[0]->Id());
@@ -141,7 +141,7 @@ TEST(StageCodeKeys, TheJoystickTurnsTheDigitsAndBacksOutWithItsSecondButton) {
   ASSERT_TRUE(r.S.JoystickMode);
   r.Open(r.form->StartPage, 21, r.form->StartButtons[1]);
   Joystick(r, {true, 0, 0, 1}); // Fire
-  ASSERT_EQ(r.S.GameState, 11);
+  ASSERT_EQ(r.S.GameState, gsStageCode);
   Joystick(r, {true, 1000, 0, 0});  // right
   Joystick(r, {true, 0, -1000, 0}); // up
   Joystick(r, {true, 0, -1000, 0});
@@ -149,7 +149,7 @@ TEST(StageCodeKeys, TheJoystickTurnsTheDigitsAndBacksOutWithItsSecondButton) {
   Tap(r, inUp); // the keyboard's arrows are not read now
   EXPECT_EQ(r.form->EnteredCode, "020");
   Joystick(r, {true, 0, 0, 2}); // the second button
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
 }
 
@@ -160,6 +160,6 @@ TEST(StageCodeKeys, JoystickFireStartsAKnownCode) {
   Joystick(r, {true, 0, 0, 1});
   r.form->EnteredCode = "436";
   Joystick(r, {true, 0, 0, 1});
-  EXPECT_EQ(r.S.GameState, 4);
+  EXPECT_EQ(r.S.GameState, gsStageMap);
   EXPECT_EQ(r.S.NextEnvironment, 7);
 }

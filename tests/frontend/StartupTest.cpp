@@ -15,7 +15,7 @@ using kesh_test::WriteFixtureData;
 TEST(Startup, ReachesTheIntroWithTheTimerRunning) {
   TTempFolder data, home;
   auto form = StartFixtureForm(data, home);
-  EXPECT_EQ(form->S.GameState, 25);
+  EXPECT_EQ(form->S.GameState, gsIntro);
   EXPECT_EQ(form->S.ScreenTimer, 1000);
   EXPECT_TRUE(form->KeshTimer.Enabled);
   EXPECT_EQ(form->KeshTimer.TargetFPS, 55);
@@ -70,7 +70,7 @@ TEST(Startup, AMissingImageListEndsStartUpNamingTheFile) {
   EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1);
   // The later steps did not run.
   EXPECT_FALSE(form->KeshTimer.Enabled);
-  EXPECT_NE(form->S.GameState, 25);
+  EXPECT_NE(form->S.GameState, gsIntro);
   const auto logged = TIniFile::FromFile(home.Path() + "Errorlog.txt").Read("Keshvale", "Error1");
   ASSERT_TRUE(logged.has_value());
   EXPECT_NE(logged->find("imagelistwall.oil"), std::string::npos);

@@ -35,12 +35,12 @@ TEST(BuiltStages, RandomPlayKeepsThePlayerOnTheGrid) {
       h.form->DataFolder = KESH_DATA_DIR "/";
       TPlayer& p = h.StartBuilt(environment, stageIndex);
       const std::string where = "world " + std::to_string(environment + 1) + " stage " + std::to_string(stageIndex);
-      ASSERT_EQ(h.S.GameState, 1) << where;
+      ASSERT_EQ(h.S.GameState, gsPlay) << where;
       h.WaitForDoor();
-      for (int frame = 0; frame < 3000 && h.S.GameState == 1; ++frame) {
+      for (int frame = 0; frame < 3000 && h.S.GameState == gsPlay; ++frame) {
         if (frame % 25 == 0) h.Hold(kInputs[rng() % std::size(kInputs)]);
         h.Tick();
-        if (h.S.GameState != 1) break;
+        if (h.S.GameState != gsPlay) break;
         CheckFooting(*h.form, where + " frame " + std::to_string(frame));
         p.Energy = 11; // nothing may end the walk early
       }

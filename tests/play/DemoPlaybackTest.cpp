@@ -16,7 +16,7 @@ void StartDemo(TPlayHarness& h, std::uint32_t recorded, int length = 40) {
   std::fill(h.form->DemoInput.begin(), h.form->DemoInput.end(), recorded);
   h.S.DemoFrame = 0;
   h.S.DemoLength = length;
-  h.S.GameState = 15;
+  h.S.GameState = gsDemo;
 }
 } // namespace
 
@@ -24,14 +24,14 @@ TEST(DemoPlayback, LeftAloneRunsItsWholeLength) {
   TPlayHarness h;
   StartDemo(h, 0);
   int frames = 0;
-  while (h.S.GameState == 15 && frames < 1000) {
+  while (h.S.GameState == gsDemo && frames < 1000) {
     h.Tick();
     ++frames;
   }
   EXPECT_EQ(frames, 40);
-  EXPECT_EQ(h.S.GameState, 5);
+  EXPECT_EQ(h.S.GameState, gsGameOver);
   EXPECT_EQ(h.S.ScreenTimer, 495);
-  EXPECT_EQ(h.S.PreviousState, 15);
+  EXPECT_EQ(h.S.PreviousState, gsDemo);
   EXPECT_FALSE(h.Played(20)) << "no death sound";
 }
 
@@ -41,9 +41,9 @@ TEST(DemoPlayback, AnyKeyEndsItAtOnceAndPauseDoesNotPause) {
     StartDemo(h, 0);
     h.Hold(key);
     h.Tick();
-    EXPECT_EQ(h.S.GameState, 5) << key;
+    EXPECT_EQ(h.S.GameState, gsGameOver) << key;
     EXPECT_EQ(h.S.ScreenTimer, 500) << key;
-    EXPECT_EQ(h.S.PreviousState, 15) << key;
+    EXPECT_EQ(h.S.PreviousState, gsDemo) << key;
   }
 }
 
@@ -60,7 +60,7 @@ TEST(DemoPlayback, TheJoystickEndsItOnlyInJoystickMode) {
     EXPECT_EQ(h.S.GameState, joystickMode ? 5 : 15) << joystickMode;
     if (joystickMode) continue;
     h.Tick(10);
-    EXPECT_EQ(h.S.GameState, 15);
+    EXPECT_EQ(h.S.GameState, gsDemo);
   }
 }
 
@@ -72,7 +72,7 @@ TEST(DemoPlayback, TheRecordDrivesThePlayerWhileNoKeyIsHeld) {
   h.Tick(21); // a turn of eight frames, then walking
   EXPECT_EQ(p.Facing, TPlayer::dirRight);
   EXPECT_GT(p.PosX, x);
-  EXPECT_EQ(h.S.GameState, 15);
+  EXPECT_EQ(h.S.GameState, gsDemo);
 }
 
 TEST(DemoPlayback, BlinksItsLineTwentyFiveFramesInForty) {
@@ -81,7 +81,7 @@ TEST(DemoPlayback, BlinksItsLineTwentyFiveFramesInForty) {
   int shown = 0;
   for (int i = 0; i < 40; ++i) {
     h.Tick();
-    ASSERT_EQ(h.S.GameState, 15);
+    ASSERT_EQ(h.S.GameState, gsDemo);
     for (const TDrawCall& call : h.Texts("DEMO-MODE")) {
       EXPECT_EQ(call.x, 250);
       EXPECT_EQ(call.y, 50);

@@ -176,7 +176,7 @@ TEST(Door, TheExitEndsTheStageEvenBetweenTwoColumns) {
   ASSERT_FALSE(p.AlignedAcross());
   p.Score = 777;
   h.Press(inUp);
-  EXPECT_EQ(h.S.GameState, 2);
+  EXPECT_EQ(h.S.GameState, gsTally);
   EXPECT_EQ(p.DoorTimer, 126);
   EXPECT_EQ(h.S.CarriedScore, 777);
   EXPECT_EQ(h.S.ScreenTimer, 300);

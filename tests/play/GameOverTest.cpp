@@ -14,7 +14,7 @@ namespace {
 int RunGameOver(TPlayHarness& h) {
   int frames = 0;
   bool codeShown = false, faded = false;
-  while (h.S.GameState == 5 && frames < 2000) {
+  while (h.S.GameState == gsGameOver && frames < 2000) {
     h.Tick();
     ++frames;
     codeShown = codeShown || !h.Texts("STAGECODE: " + h.S.StageCode).empty();
@@ -36,16 +36,16 @@ TEST(GameOver, TheLastEnergyEndsPlayForFiveHundredFramesThenNameEntry) {
   // What a monster's hit does with the last heart.
   p.Energy = 3;
   h.form->EnterGameOver(500, true);
-  EXPECT_EQ(h.S.GameState, 5);
-  EXPECT_EQ(h.S.PreviousState, 1);
+  EXPECT_EQ(h.S.GameState, gsGameOver);
+  EXPECT_EQ(h.S.PreviousState, gsPlay);
   EXPECT_TRUE(h.Played(20));
   h.Tick();
   EXPECT_FALSE(p.Collisioned);
   EXPECT_EQ(p.ImageIndex, 12); // the death animation
   EXPECT_EQ(h.S.StageCode, "820");
   EXPECT_EQ(RunGameOver(h) + 1, 500);
-  EXPECT_EQ(h.S.GameState, 7);
-  EXPECT_EQ(h.S.ResumeState, 6);
+  EXPECT_EQ(h.S.GameState, gsNameEntry);
+  EXPECT_EQ(h.S.ResumeState, gsScoreTable);
   EXPECT_EQ(h.S.FinalScore, 4321);
   EXPECT_EQ(h.S.Player, nullptr);
   // The stage's sprites are gone; two backdrop creatures walk behind the name entry.
@@ -93,32 +93,32 @@ TEST(GameOver, QuittingThroughTheQuestionReachesTheSameScreen) {
   h.WaitForDoor();
   p.Score = 99;
   h.Press(inQuit);
-  ASSERT_EQ(h.S.GameState, 23);
+  ASSERT_EQ(h.S.GameState, gsQuit);
   h.Tick();
   EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u);
   EXPECT_EQ(h.Texts("PRESS ESC TO QUIT").size(), 1u);
   EXPECT_EQ(h.Texts("ANY OTHER KEY TO CONTINUE").size(), 1u);
   h.ClearSounds();
   h.Press(inQuit);
-  EXPECT_EQ(h.S.GameState, 5);
-  EXPECT_EQ(h.S.PreviousState, 23);
+  EXPECT_EQ(h.S.GameState, gsGameOver);
+  EXPECT_EQ(h.S.PreviousState, gsQuit);
   EXPECT_TRUE(h.Played(20));
   EXPECT_EQ(RunGameOver(h), 500);
-  EXPECT_EQ(h.S.GameState, 7);
+  EXPECT_EQ(h.S.GameState, gsNameEntry);
   EXPECT_EQ(h.S.FinalScore, 99);
 }
 
 TEST(GameOver, AfterDemoPlaybackTurnsBackToTheMenuWithoutDrawing) {
   TPlayHarness h;
   h.Start(FloorStage());
-  h.S.GameState = 15;
+  h.S.GameState = gsDemo;
   h.Press(inLeft); // any key ends a demo
-  ASSERT_EQ(h.S.GameState, 5);
-  EXPECT_EQ(h.S.PreviousState, 15);
+  ASSERT_EQ(h.S.GameState, gsGameOver);
+  EXPECT_EQ(h.S.PreviousState, gsDemo);
   const long presented = h.form->KeshScreen.FramesPresented();
   h.Tick();
   EXPECT_EQ(h.form->KeshScreen.FramesPresented(), presented);
-  EXPECT_EQ(h.S.GameState, 12);
-  EXPECT_EQ(h.S.ResumeState, 0);
+  EXPECT_EQ(h.S.GameState, gsDemoFade);
+  EXPECT_EQ(h.S.ResumeState, gsMenu);
   EXPECT_EQ(h.S.Player, nullptr);
 }

@@ -15,7 +15,7 @@ TEST(Pause, FreezesTheStageAndSwingsTheView) {
   h.Tick(5);
   h.Hold(inLeft | inPause);
   h.Tick(); // the frame of the key still plays
-  ASSERT_EQ(h.S.GameState, 22);
+  ASSERT_EQ(h.S.GameState, gsPause);
   // A spark flying sideways stops with everything else.
   h.S.DetailLevel = 2;
   h.form->SpawnParticle(65, 0, 0, false, 0.1f, 0.01f, 200, 1000, 0, 0, 0, 3, 200, 200);
@@ -25,7 +25,7 @@ TEST(Pause, FreezesTheStageAndSwingsTheView) {
   const int x = p.PosX, timer = h.S.ScreenTimer, demoFrame = h.S.DemoFrame;
   for (int i = 0; i < 120; ++i) {
     h.Tick();
-    ASSERT_EQ(h.S.GameState, 22);
+    ASSERT_EQ(h.S.GameState, gsPause);
     EXPECT_EQ(h.LastFrame().rotation, static_cast<float>(h.S.Pulse - 25));
     EXPECT_EQ(h.Texts("PAUSE").size(), 1u);
   }
@@ -50,13 +50,13 @@ TEST(Pause, FreezesTheStageAndSwingsTheView) {
   const long presented = h.form->KeshScreen.FramesPresented();
   h.Hold(inPause);
   h.Tick(); // leaving: this frame is not drawn
-  EXPECT_EQ(h.S.GameState, 1);
+  EXPECT_EQ(h.S.GameState, gsPlay);
   EXPECT_EQ(h.form->KeshScreen.FramesPresented(), presented);
   EXPECT_EQ(h.form->KeshScreen.Rotation, 0.0f);
   EXPECT_EQ(h.form->KeshScreen.Red, 215);
   EXPECT_EQ(h.form->KeshScreen.Blue, 215);
   h.Tick(); // a held Pause does not pause again
-  EXPECT_EQ(h.S.GameState, 1);
+  EXPECT_EQ(h.S.GameState, gsPlay);
 }
 
 TEST(Pause, OnlyTheKeyboardEndsIt) {
@@ -65,16 +65,16 @@ TEST(Pause, OnlyTheKeyboardEndsIt) {
   h.WaitForDoor();
   h.form->ButtonInputClick(); // joystick mode, the controller enabled
   h.Press(inPause);
-  ASSERT_EQ(h.S.GameState, 22);
+  ASSERT_EQ(h.S.GameState, gsPause);
   TJoystickReading stick;
   stick.present = true;
   stick.buttons = 0x7f; // every button: bits 4 and up
   kesh_test::Headless(*h.form).SetJoystick(stick);
   h.Tick(10);
-  EXPECT_EQ(h.S.GameState, 22);
+  EXPECT_EQ(h.S.GameState, gsPause);
   kesh_test::Headless(*h.form).SetJoystick({});
   h.Press(inPause);
-  EXPECT_EQ(h.S.GameState, 1);
+  EXPECT_EQ(h.S.GameState, gsPlay);
 }
 
 TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
@@ -83,7 +83,7 @@ TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
   h.WaitForDoor();
   h.form->ButtonInputClick(); // joystick mode, the controller enabled
   h.Press(inQuit);
-  ASSERT_EQ(h.S.GameState, 23);
+  ASSERT_EQ(h.S.GameState, gsQuit);
   const int x = p.PosX;
   TJoystickReading stick;
   stick.present = true;
@@ -91,11 +91,11 @@ TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
   stick.x = -1000;
   kesh_test::Headless(*h.form).SetJoystick(stick);
   h.Tick(10);
-  EXPECT_EQ(h.S.GameState, 23);
+  EXPECT_EQ(h.S.GameState, gsQuit);
   EXPECT_EQ(p.PosX, x);
   kesh_test::Headless(*h.form).SetJoystick({});
   h.Press(inPause); // a key like any other
-  EXPECT_EQ(h.S.GameState, 1);
+  EXPECT_EQ(h.S.GameState, gsPlay);
   EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u); // the frame of the answer is still drawn
 }
 
@@ -115,9 +115,9 @@ TEST(QuitQuestion, IsIgnoredWhileThePlayerCannotActButPauseIsNot) {
     }
     h.Tick(3);
     h.Press(inQuit);
-    EXPECT_EQ(h.S.GameState, 1) << c.what;
+    EXPECT_EQ(h.S.GameState, gsPlay) << c.what;
     h.Press(inPause);
-    EXPECT_EQ(h.S.GameState, 22) << c.what;
+    EXPECT_EQ(h.S.GameState, gsPause) << c.what;
   }
 }
 

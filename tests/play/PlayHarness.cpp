@@ -105,7 +105,7 @@ TPlayer& TPlayHarness::StartBuilt(int environment, int stageIndex) {
   S.Environment = S.NextEnvironment;
   S.StageIndex = S.NextStageIndex;
   S.ScreenTimer = 0;
-  S.GameState = 1;
+  S.GameState = gsPlay;
   return P();
 }
 

@@ -9,7 +9,6 @@ using play_test::FloorStage;
 using play_test::TPlayHarness;
 
 namespace {
-constexpr int sndFire = 5;
 
 // In how many of 25 frames the text shows on the prompt line.
 int FramesShown(TPlayHarness& h, const std::string& text) {

@@ -14,7 +14,7 @@ TEST(RunnerState, NamesEveryPlayerFieldAndTheSequenceKind) {
   p.RopeSide = 2;
   p.HasGoldenKey = true;
   h.form->StageDone();
-  while (h.S.GameState == 2) h.Tick();
+  while (h.S.GameState == gsTally) h.Tick();
   ASSERT_EQ(h.form->EndSequenceKind, 1);
   const std::string json = StateJson(*h.form, {});
   EXPECT_NE(json.find("\"EndSequenceKind\":1"), std::string::npos) << json;

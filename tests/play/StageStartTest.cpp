@@ -53,8 +53,8 @@ TEST(StageStart, EnergyAmmunitionAndKeysAreFreshInEveryStage) {
   first.HasSilverKey = first.HasGoldenKey = true;
   first.Score = 1234;
   h.form->StageDone();
-  while (h.S.GameState == 2) h.Tick();
-  ASSERT_EQ(h.S.GameState, 4);
+  while (h.S.GameState == gsTally) h.Tick();
+  ASSERT_EQ(h.S.GameState, gsStageMap);
   ASSERT_NE(h.S.Player, nullptr);
   const TPlayer& next = h.P();
   EXPECT_EQ(next.Energy, 11);

@@ -26,11 +26,11 @@ TTally RunTally(TPlayHarness& h, int energy, int bullets, int rockets) {
   h.form->StageDone();
   TTally t;
   const int before = h.S.CarriedScore;
-  while (h.S.GameState == 2 && t.frames < 5000) {
+  while (h.S.GameState == gsTally && t.frames < 5000) {
     const int e = p.Energy, b = p.Bullets, r = p.Rockets;
     h.Tick();
     ++t.frames;
-    if (h.S.GameState != 2) break; // the player is gone with the sprites
+    if (h.S.GameState != gsTally) break; // the player is gone with the sprites
     if (p.Energy < e) t.order.push_back('h');
     if (p.Bullets < b) t.order.push_back('b');
     if (p.Rockets < r) t.order.push_back('r');
@@ -55,7 +55,7 @@ TEST(StageTally, OneHeartTakesThreeHundredTwentyFramesForFifty) {
   EXPECT_EQ(t.order, std::vector<char>{'h'});
   EXPECT_FALSE(t.bulletIconsDrawn);
   EXPECT_TRUE(h.Played(31));
-  EXPECT_EQ(h.S.GameState, 4); // the next stage's map
+  EXPECT_EQ(h.S.GameState, gsStageMap); // the next stage's map
   EXPECT_EQ(h.S.NextStageIndex, 1);
 }
 
@@ -109,7 +109,7 @@ TEST(StageTally, AnEnvironmentsLastStageLeadsToItsSequence) {
     EXPECT_EQ(h.S.NextEnvironment, c.environment + 1);
     EXPECT_EQ(h.S.NextStageIndex, 0);
     EXPECT_EQ(h.form->EndSequenceKind, c.kind) << "after environment " << c.environment + 1;
-    EXPECT_EQ(h.S.GameState, 24);
+    EXPECT_EQ(h.S.GameState, gsSequence);
     EXPECT_EQ(h.S.ResumeState, c.resume);
     EXPECT_EQ(h.S.Player, nullptr);
   }
@@ -121,8 +121,8 @@ TEST(StageTally, NoPageTakesClicksDuringTheLastSequence) {
   h.Start(FloorStage(), 7, 4);
   h.form->ShowPage(h.form->DrinkBarPage);
   RunTally(h, 3, 4, 5);
-  ASSERT_EQ(h.S.GameState, 24);
-  ASSERT_EQ(h.S.ResumeState, 27);
+  ASSERT_EQ(h.S.GameState, gsSequence);
+  ASSERT_EQ(h.S.ResumeState, gsCompletion);
   // The continue button would leave for the menu, without the game's score, if it were clickable now.
   for (const auto& page : h.form->KeshGUI.Pages()) EXPECT_FALSE(page->Visible);
 }

@@ -242,7 +242,7 @@ TEST(HighScoreStartUp, ReadsTheTableAndGoesOnPastADamagedFile) {
     TTempFolder data, home;
     home.WriteFile("Keshvale.HSC", "garbage, far too short");
     auto form = kesh_test::StartFixtureForm(data, home);
-    EXPECT_EQ(form->S.GameState, 25);
+    EXPECT_EQ(form->S.GameState, gsIntro);
     EXPECT_EQ(form->HighScoreTable[0].Score, 0);
     EXPECT_EQ(form->S.ErrorCount, 1);
     EXPECT_NE(home.ReadFile("Errorlog.txt").find("Keshvale.HSC"), std::string::npos);

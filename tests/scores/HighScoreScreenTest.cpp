@@ -64,15 +64,15 @@ TEST_F(TTableScreen, RowsFlyInTwoFramesApartToTheirColumns) {
   EXPECT_NE(Line("001700"), nullptr);
   Tick(100);
   EXPECT_EQ(Lines().size(), 80u);
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
 }
 
 TEST_F(TTableScreen, AfterAThousandFramesTheMenuReturns) {
   form->OpenScoreTable();
   Tick(999);
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
   Tick();
-  EXPECT_EQ(S.GameState, 0);
+  EXPECT_EQ(S.GameState, gsMenu);
   EXPECT_EQ(S.ScreenTimer, 255);
   EXPECT_TRUE(form->MainMenuPage->Visible);
   EXPECT_FALSE(form->ScoreTablePage->Visible);
@@ -85,7 +85,7 @@ TEST_F(TTableScreen, QuitReturnsToTheMenuInTheSameFrameAndTheRestOfTheRowsNeverC
   ASSERT_EQ(Lines().size(), 8u);
   ClearSounds();
   Press(inQuit);
-  EXPECT_EQ(S.GameState, 0);
+  EXPECT_EQ(S.GameState, gsMenu);
   EXPECT_EQ(S.ScreenTimer, 255);
   EXPECT_TRUE(Lines().empty());
   EXPECT_TRUE(form->MainMenuPage->Visible);
@@ -112,17 +112,17 @@ TEST_F(TTableScreen, LeftAndRightSwapTheFocusAndFireClicksIt) {
   Tick();
   ASSERT_EQ(Focused(), form->ScoreTableButtons[0]->Id());
   Press(inFire); // Back: through the fade into the menu
-  EXPECT_EQ(S.GameState, 14);
+  EXPECT_EQ(S.GameState, gsBackFade);
   EXPECT_TRUE(form->MainMenuPage->Visible);
 }
 
 TEST_F(TTableScreen, TheScoreButtonOpensTheTableThroughTheFade) {
   Open(form->MainMenuPage, 0, form->MainMenuButtons[2]);
   Press(inFire);
-  EXPECT_EQ(S.GameState, 10);
-  EXPECT_EQ(S.ResumeState, 6);
-  for (int i = 0; i < 300 && S.GameState == 10; ++i) Tick();
-  ASSERT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsMenuFade);
+  EXPECT_EQ(S.ResumeState, gsScoreTable);
+  for (int i = 0; i < 300 && S.GameState == gsMenuFade; ++i) Tick();
+  ASSERT_EQ(S.GameState, gsScoreTable);
   EXPECT_TRUE(form->ScoreTablePage->Visible);
   Tick(2);
   EXPECT_EQ(Lines().size(), 4u);

@@ -15,8 +15,8 @@ struct TNameEntry : ::testing::Test, menu_test::TMenuRig {
   void EndGame(std::int32_t score) {
     form->ShowPage(form->NameEntryPage);
     S.FinalScore = score;
-    S.ResumeState = 6;
-    S.GameState = 7;
+    S.ResumeState = gsScoreTable;
+    S.GameState = gsNameEntry;
   }
   void PressKey(int dik) {
     Backend().SetKey(dik, true);
@@ -46,7 +46,7 @@ TEST_F(TNameEntry, AScoreBelowTheTableGoesStraightToTheTableWithoutDrawing) {
   EndGame(0);
   const long presented = form->KeshScreen.FramesPresented();
   Tick();
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
   EXPECT_EQ(S.ScreenTimer, 1000);
   EXPECT_TRUE(OnlyVisible(form->ScoreTablePage));
   EXPECT_EQ(form->Keshsprite.Count(), 0);
@@ -60,7 +60,7 @@ TEST_F(TNameEntry, TypedNameAndStatementReachTheTableAndTheFile) {
   FillTable(100);
   EndGame(1234);
   Tick();
-  ASSERT_EQ(S.GameState, 7);
+  ASSERT_EQ(S.GameState, gsNameEntry);
   Backend().TypeText("anna");
   Tick();
   EXPECT_EQ(form->NameEdit->Text, "ANNA");
@@ -71,7 +71,7 @@ TEST_F(TNameEntry, TypedNameAndStatementReachTheTableAndTheFile) {
   EXPECT_EQ(form->NameEdit->Text, "ANNA");
   PressEnter();
 
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
   EXPECT_TRUE(OnlyVisible(form->ScoreTablePage));
   EXPECT_EQ(form->EnteredName, "ANNA");
   EXPECT_EQ(form->EnteredStatement, "HI THERE");
@@ -91,19 +91,19 @@ TEST_F(TNameEntry, TheKeyboardAloneReachesBothFields) {
   for (const int key : {kDikEnter, kDikTab, kDikDown}) {
     EndGame(score += 100);
     Tick();
-    ASSERT_EQ(S.GameState, 7);
+    ASSERT_EQ(S.GameState, gsNameEntry);
     form->NameEdit->Text.clear();
     form->StatementEdit->Text.clear();
     Backend().TypeText("ann");
     Tick();
     PressKey(key);
-    ASSERT_EQ(S.GameState, 7) << key;
+    ASSERT_EQ(S.GameState, gsNameEntry) << key;
     Backend().TypeText("hello world");
     Tick();
     EXPECT_EQ(form->NameEdit->Text, "ANN") << key;
     EXPECT_EQ(form->StatementEdit->Text, "HELLO WORLD") << key;
     PressEnter();
-    EXPECT_EQ(S.GameState, 6) << key;
+    EXPECT_EQ(S.GameState, gsScoreTable) << key;
     EXPECT_EQ(form->HighScoreTable[0].Score, score);
     EXPECT_EQ(form->HighScoreTable[0].Statement, "HELLO WORLD") << key;
   }
@@ -114,7 +114,7 @@ TEST_F(TNameEntry, TheNextNameEntryStartsInTheNameField) {
   Tick();
   PressKey(kDikTab);
   PressEnter(); // confirmed from the statement
-  ASSERT_EQ(S.GameState, 6);
+  ASSERT_EQ(S.GameState, gsScoreTable);
   Tick();
   EndGame(400);
   Tick();
@@ -132,7 +132,7 @@ TEST_F(TNameEntry, WithTheJoystickSelectedItsFireConfirms) {
   Backend().SetJoystick({true, 0, 0, 1u}); // button 1: Fire
   Tick();
   Backend().SetJoystick({true, 0, 0, 0});
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
   EXPECT_EQ(form->HighScoreTable[0].Name, "PAD");
 }
 
@@ -145,7 +145,7 @@ TEST_F(TNameEntry, TheKeyboardsFireKeyIsTextInTheName) {
   Tick();
   Hold(0);
   Tick();
-  EXPECT_EQ(S.GameState, 7);
+  EXPECT_EQ(S.GameState, gsNameEntry);
   EXPECT_EQ(form->NameEdit->Text, "1");
 }
 
@@ -155,7 +155,7 @@ TEST_F(TNameEntry, TheOkButtonClickedWithTheMouseConfirms) {
   Backend().TypeText("bo");
   Tick();
   ClickOn(*form->NameOkButton);
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
   EXPECT_EQ(form->HighScoreTable[0].Name, "BO");
 }
 
@@ -165,7 +165,7 @@ TEST_F(TNameEntry, WithoutTheOnlineSettingTheOfferToSendFollows) {
   EndGame(700);
   Tick();
   Confirm();
-  EXPECT_EQ(S.GameState, 13);
+  EXPECT_EQ(S.GameState, gsSendScore);
   EXPECT_EQ(S.ScreenTimer, 5000);
   EXPECT_TRUE(form->ServerMessage.empty());
   EXPECT_TRUE(form->SendScorePage->Visible);
@@ -178,11 +178,11 @@ TEST_F(TNameEntry, TheNextGameStartsWithTheLastTextsAndAnEqualScoreStandsAbove) 
   Backend().TypeText("first");
   Tick();
   Confirm();
-  ASSERT_EQ(S.GameState, 6);
+  ASSERT_EQ(S.GameState, gsScoreTable);
   form->NameEdit->Text += "X"; // the player changes one letter next time
   EndGame(300);
   Tick();
-  EXPECT_EQ(S.GameState, 7);
+  EXPECT_EQ(S.GameState, gsNameEntry);
   Confirm();
   EXPECT_EQ(form->HighScoreTable[0].Name, "FIRSTX");
   EXPECT_EQ(form->HighScoreTable[1].Name, "FIRST");
@@ -204,7 +204,7 @@ TEST_F(TNameEntry, AFileThatCannotBeWrittenKeepsOneRowAndLeavesTheScreen) {
   EndGame(900);
   Tick();
   Confirm();
-  EXPECT_EQ(S.GameState, 6);
+  EXPECT_EQ(S.GameState, gsScoreTable);
   EXPECT_EQ(S.ErrorCount, 1);
   PressEnter(); // Enter again on the table screen enters nothing
   EXPECT_EQ(form->HighScoreTable[0].Score, 900);

@@ -139,7 +139,7 @@ TEST(OnlineHttp, SendAndListThroughTheScoreServerTool) {
   EXPECT_EQ(ReadAnswer(send("Eve", 9999999, "cheat")).Kind, TServerAnswer::Unreadable);
 
   form->ButtonloadonlineClick();
-  ASSERT_EQ(form->S.GameState, 16);
+  ASSERT_EQ(form->S.GameState, gsOnlineList);
   EXPECT_TRUE(form->OnlineListMessage.empty());
   const TOnlineTable& t = form->OnlineTable;
   EXPECT_EQ(t[0].Name, "B;;o(BR)b");

@@ -66,7 +66,7 @@ TEST(SendScore, AskingShowsTheQuestionAndTheThreeButtons) {
   EXPECT_TRUE(r.Shown("STATEMENT: HI THERE"));
   EXPECT_TRUE(r.Shown("4321"));
   EXPECT_EQ(r.VisiblePage(), r.form->SendScorePage);
-  EXPECT_EQ(r.S.PreviousState, 7);
+  EXPECT_EQ(r.S.PreviousState, gsNameEntry);
   EXPECT_TRUE(r.server->targets.empty());
 }
 
@@ -117,11 +117,11 @@ TEST(SendScore, FireRightAfterNameEntrySendsAndEntersTheRowNoSecondTime) {
   r.server->upload = "Platz[1]";
   r.form->ShowPage(r.form->NameEntryPage);
   r.S.FinalScore = 800;
-  r.S.GameState = 7;
+  r.S.GameState = gsNameEntry;
   r.Tick();
   r.form->NameEdit->Text = "ANN";
   r.form->ButtonEditClick(); // OK clicked
-  ASSERT_EQ(r.S.GameState, 13);
+  ASSERT_EQ(r.S.GameState, gsSendScore);
   EXPECT_EQ(r.Focused(), r.form->SendScoreButtons[0]->Id()) << "the send button, at once";
   r.Press(inFire);
   r.Tick();
@@ -130,7 +130,7 @@ TEST(SendScore, FireRightAfterNameEntrySendsAndEntersTheRowNoSecondTime) {
   EXPECT_EQ(r.form->HighScoreTable[1].Score, 0) << "the row stands once";
   r.form->ButtonEditClick(); // a stray click of the hidden OK button
   EXPECT_EQ(r.form->HighScoreTable[1].Score, 0);
-  EXPECT_EQ(r.S.GameState, 13);
+  EXPECT_EQ(r.S.GameState, gsSendScore);
 }
 
 TEST(SendScore, TheKeysLightTheFocusedButtonUntilTheAnswerPageIsShown) {
@@ -225,7 +225,7 @@ TEST(OnlineListScreen, OpensOnTheFirstPageAndRowsFlyIn) {
   TOnlineRig r;
   r.home.WriteFile(kListFile, ListPage(25));
   r.form->ButtonloadonlineClick();
-  EXPECT_EQ(r.S.GameState, 16);
+  EXPECT_EQ(r.S.GameState, gsOnlineList);
   EXPECT_EQ(r.S.PageIndex, 0);
   EXPECT_EQ(r.S.ScreenTimer, 1000);
   EXPECT_EQ(r.VisiblePage(), r.form->OnlineListPage);
@@ -292,7 +292,7 @@ TEST(OnlineListScreen, GarbageOrAMissingListStillOpensWithANote) {
     if (c.file) r.home.WriteFile(kListFile, c.file);
     r.form->ButtonloadonlineClick();
     r.Tick();
-    EXPECT_EQ(r.S.GameState, 16);
+    EXPECT_EQ(r.S.GameState, gsOnlineList);
     EXPECT_TRUE(r.Shown("THE ONLINE LIST COULD NOT BE READ."));
     EXPECT_EQ(r.S.ErrorCount, c.logged ? 1 : 0);
     if (c.logged) {
@@ -326,13 +326,13 @@ TEST(OnlineListScreen, QuitOrTheTimerReturnsToTheMainMenu) {
   r.form->ButtonloadonlineClick();
   r.Tick();
   r.Press(inQuit);
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
   EXPECT_EQ(r.S.ScreenTimer, 255);
   EXPECT_EQ(r.VisiblePage(), r.form->MainMenuPage);
 
   r.form->ButtonloadonlineClick();
   r.Tick(999);
-  EXPECT_EQ(r.S.GameState, 16);
+  EXPECT_EQ(r.S.GameState, gsOnlineList);
   r.Tick();
-  EXPECT_EQ(r.S.GameState, 0);
+  EXPECT_EQ(r.S.GameState, gsMenu);
 }

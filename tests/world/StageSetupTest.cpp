@@ -65,8 +65,8 @@ TEST_F(StageSetup, ANewGameStartsWorldOneStageOne) {
   EXPECT_EQ(form->S.StageCode, "000");
   EXPECT_EQ(form->S.MapMaxX, 23);
   EXPECT_EQ(form->S.MapMaxY, 23);
-  EXPECT_EQ(form->S.GameState, 4);
-  EXPECT_EQ(form->S.ResumeState, 1);
+  EXPECT_EQ(form->S.GameState, gsStageMap);
+  EXPECT_EQ(form->S.ResumeState, gsPlay);
   EXPECT_EQ(form->S.ScreenTimer, 500);
   const std::array<std::uint8_t, 3> green{125, 255, 125};
   EXPECT_EQ(form->S.StageTint, green);
@@ -111,7 +111,7 @@ TEST_F(StageSetup, TheStageMapFollowsWithEveryMenuPageHidden) {
   form->ShowPage(form->StageCodePage);
   form->DrinkBarPage->Visible = true;
   Start(0, 0);
-  ASSERT_EQ(form->S.GameState, 4);
+  ASSERT_EQ(form->S.GameState, gsStageMap);
   for (const auto& page : form->KeshGUI.Pages()) EXPECT_FALSE(page->Visible);
 }
 
@@ -247,7 +247,7 @@ TEST_F(StageSetup, AStageThatFailsToLoadReturnsToTheMenuWithoutAPlayer) {
   ASSERT_NE(form->S.Player, nullptr);
   Start(3, 1); // no such files
   EXPECT_EQ(form->S.Player, nullptr);
-  EXPECT_EQ(form->S.GameState, 0);
+  EXPECT_EQ(form->S.GameState, gsMenu);
   EXPECT_EQ(form->S.ResumeState, 0) << "the menu music is chosen, not the stage map's";
   EXPECT_EQ(form->Keshsprite.Count(), 0);
   EXPECT_GE(form->S.ErrorCount, 1);
@@ -260,7 +260,7 @@ TEST_F(StageSetup, AStageWithoutAStartCellIsRefusedAndLogged) {
   WriteUnstartable(stage, 1, 3);
   Start(1, 3);
   EXPECT_EQ(form->S.Player, nullptr);
-  EXPECT_EQ(form->S.GameState, 0);
+  EXPECT_EQ(form->S.GameState, gsMenu);
   EXPECT_EQ(form->Keshsprite.Count(), 0);
   EXPECT_GE(form->S.ErrorCount, 1); // the menu's backdrop stages are missing here too
   const std::string log = home.ReadFile("Errorlog.txt");
@@ -317,7 +317,7 @@ TEST(BuiltStages, EachStartsWithItsDoorsLinkedAndAPlayerOnTheStartCell) {
         form->S.NextEnvironment = static_cast<std::uint8_t>(e);
         form->S.NextStageIndex = static_cast<std::uint8_t>(s);
         form->StartStage();
-        ASSERT_EQ(form->S.GameState, 4) << StageBasePath(e, s);
+        ASSERT_EQ(form->S.GameState, gsStageMap) << StageBasePath(e, s);
         ASSERT_NE(form->S.Player, nullptr);
         EXPECT_EQ(form->TileGrid.At(form->StartCellX, form->StartCellY), 91) << StageBasePath(e, s);
         for (int d = 0; d < form->DoorCount; ++d) {

@@ -22,7 +22,7 @@ struct WorldDraw : ::testing::Test {
     s.StageTint = {200, 100, 50};
     s.AnimPhase = 1;
     s.FrameCounter = 1;
-    s.GameState = 1;
+    s.GameState = gsPlay;
   }
   // One frame of the given drawing, as recorded.
   template <class F> const TFrameRecord& Frame(F draw) {
@@ -315,7 +315,7 @@ TEST_F(WorldHud, SpentSymbolsFadeOneStepPerFrame) {
 }
 
 TEST_F(WorldHud, OutsidePlayOnlyThePanelIsDrawn) {
-  s.GameState = 2;
+  s.GameState = gsTally;
   s.ScreenTimer = 250;
   Frame([&] { form->DrawHud(11, 18, 0, 7); });
   EXPECT_EQ(form->KeshScreen.LastFrame().calls.size(), 1u);

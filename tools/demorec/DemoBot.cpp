@@ -70,8 +70,8 @@ public:
 private:
   void PlayStage(TRecording& r) {
     TKeshState& s = f_.S;
-    while (s.GameState == 4) f_.KeshTimerTimer(); // the stage map, no key held
-    if (s.GameState != 1 || !s.Player) throw TRunFailed{"the stage did not start"};
+    while (s.GameState == gsStageMap) f_.KeshTimerTimer(); // the stage map, no key held
+    if (s.GameState != gsPlay || !s.Player) throw TRunFailed{"the stage did not start"};
     lowestEnergy_ = s.Player->Energy;
 
     TStageRoutes routes(stage_);
@@ -155,12 +155,12 @@ private:
     SetKeys(applied_);
     f_.KeshTimerTimer();
     ++frames_;
-    if (s.GameState == 0) throw TDemoFull{};
-    if (s.GameState != 1 && s.GameState != 3)
+    if (s.GameState == gsMenu) throw TDemoFull{};
+    if (s.GameState != gsPlay && s.GameState != gsOverviewMap)
       throw TRunFailed{"play ended (GameState " + std::to_string(s.GameState) + ")"};
     track_.push_back(PointOf(f_));
     // The overview map of a map item runs out by itself, as it must in playback, where no key is held.
-    while (s.GameState == 3) {
+    while (s.GameState == gsOverviewMap) {
       SetKeys(0);
       f_.KeshTimerTimer();
     }
@@ -269,7 +269,7 @@ TRecording RecordDemo(TKeshForm& form, THeadlessBackend& keys, const TStage& sta
   s.DemoFrame = 0;
   form.StartStage();
   TRecording r;
-  if (s.GameState != 4) {
+  if (s.GameState != gsStageMap) {
     r.why = "the stage could not be started";
   } else {
     r = TDemoBot(form, keys, stage, seed).Run();
@@ -282,10 +282,10 @@ TTrack PlayBackDemo(TKeshForm& form, int environment, int stageIndex) {
   TKeshState& s = form.S;
   form.SetupDemo(environment, stageIndex);
   TTrack track;
-  while (s.GameState == 4 || s.GameState == 15 || s.GameState == 3) {
-    const bool playing = s.GameState == 15;
+  while (s.GameState == gsStageMap || s.GameState == gsDemo || s.GameState == gsOverviewMap) {
+    const bool playing = s.GameState == gsDemo;
     form.KeshTimerTimer();
-    if (playing && (s.GameState == 15 || s.GameState == 3)) track.push_back(PointOf(form));
+    if (playing && (s.GameState == gsDemo || s.GameState == gsOverviewMap)) track.push_back(PointOf(form));
   }
   return track;
 }
