@@ -53,7 +53,8 @@ public:
   virtual void RestoreDevice() = 0;
   virtual bool Headless() const = 0;
 
-  // Pixels are 32-bit ARGB (the TColor packing), row by row.
+  // Pixels are 32-bit ARGB (the TColor packing), row by row. They are borrowed: the caller keeps them
+  // unchanged until DestroyTexture (a renderer made anew after a device reset takes them again).
   virtual TTextureId CreateTexture(int w, int h, const std::uint32_t* argb) = 0;
   virtual void DestroyTexture(TTextureId id) = 0;
 

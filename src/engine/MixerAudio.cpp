@@ -3,7 +3,6 @@
 #include <SDL_mixer.h>
 
 #include <chrono>
-#include <deque>
 
 #include "engine/AudioBackend.h"
 #include "engine/RecordingAudio.h"
@@ -32,7 +31,7 @@ public:
       Mix_HaltChannel(-1);
       Mix_HaltMusic();
       for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
-      for (Mix_Music* music : music_) Mix_FreeMusic(music);
+      if (music_) Mix_FreeMusic(music_);
       Mix_CloseAudio();
     }
     if (subsystem_) {
@@ -54,15 +53,13 @@ public:
   }
 
   int LoadTrack(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
-    // The stream decodes from memory while it plays, so the bytes stay with us.
-    const std::vector<std::uint8_t>& kept = trackBytes_.emplace_back(bytes);
-    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(kept.data(), static_cast<int>(kept.size())), 1);
-    if (!music) {
-      trackBytes_.pop_back();
-      throw TOmegaAudioError(name + ": " + Mix_GetError());
-    }
-    music_.push_back(music);
-    return static_cast<int>(music_.size()) - 1;
+    // Tried here so that an unreadable track is known at once; while it plays the stream reads its file,
+    // so that no track sits in memory, and only the track playing keeps a decoder.
+    Mix_Music* music = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+    if (!music) throw TOmegaAudioError(name + ": " + Mix_GetError());
+    Mix_FreeMusic(music);
+    trackFiles_.push_back(name);
+    return static_cast<int>(trackFiles_.size()) - 1;
   }
 
   int AddVoice() override {
@@ -94,9 +91,14 @@ public:
   }
 
   bool PlayTrack(int track, float gain) override {
-    if (track < 0 || track >= static_cast<int>(music_.size())) return false;
+    if (track < 0 || track >= static_cast<int>(trackFiles_.size())) return false;
+    Mix_HaltMusic();
+    if (music_) Mix_FreeMusic(music_);
+    track_ = -1;
+    music_ = Mix_LoadMUS(trackFiles_[static_cast<std::size_t>(track)].c_str());
+    if (!music_) return false;
     SetTrackGain(gain);
-    if (Mix_PlayMusic(music_[static_cast<std::size_t>(track)], 0) != 0) return false;
+    if (Mix_PlayMusic(music_, 0) != 0) return false;
     track_ = track;
     return true;
   }
@@ -112,8 +114,8 @@ private:
   bool opened_ = false;
   bool decodesMp3_ = false;
   std::vector<Mix_Chunk*> chunks_;
-  std::vector<Mix_Music*> music_;
-  std::deque<std::vector<std::uint8_t>> trackBytes_;
+  std::vector<std::string> trackFiles_;
+  Mix_Music* music_ = nullptr; // the track last started
   std::vector<int> voiceClip_;
   int track_ = -1;
 };

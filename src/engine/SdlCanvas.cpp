@@ -36,7 +36,7 @@ TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb) {
   TTexture& t = textures_[static_cast<std::size_t>(id - 1)];
   t.w = w;
   t.h = h;
-  t.pixels.assign(argb, argb + static_cast<std::size_t>(w) * h);
+  t.pixels = argb;
   t.used = true;
   return id;
 }
@@ -48,7 +48,10 @@ void TSdlCanvas::Destroy(TTextureId id) {
   if (t.own) SDL_DestroyTexture(t.own);
   if (t.page >= 0) {
     TPage& p = pages_[static_cast<std::size_t>(t.page)];
-    if (--p.images == 0) p.shelfX = p.shelfY = p.shelfHeight = 0; // the page stays for the next images
+    if (--p.images == 0) { // the page stays for the next images
+      p.shelves.clear();
+      p.bottom = 0;
+    }
   }
   t = TTexture{};
   free_.push_back(id);
@@ -97,6 +100,29 @@ SDL_Texture* TSdlCanvas::NewTexture(int w, int h) {
   return texture;
 }
 
+bool TSdlCanvas::PlaceOnPage(TPage& page, int w, int h, int& x, int& y) {
+  // A shelf at most a quarter taller than the image, the closest in height; else a new shelf; else
+  // any shelf with room.
+  TShelf* best = nullptr;
+  TShelf* any = nullptr;
+  for (TShelf& s : page.shelves) {
+    if (s.height < h || s.used + w > kPageSize) continue;
+    if (!any || s.height < any->height) any = &s;
+    if (s.height * 4 <= h * 5 && (!best || s.height < best->height)) best = &s;
+  }
+  if (!best && page.bottom + h <= kPageSize) {
+    page.shelves.push_back(TShelf{page.bottom, h, 0});
+    page.bottom += h;
+    best = &page.shelves.back();
+  }
+  if (!best) best = any;
+  if (!best) return false;
+  x = best->used;
+  y = best->y;
+  best->used += w;
+  return true;
+}
+
 bool TSdlCanvas::Place(TTexture& t) {
   const int w = t.w + 2 * kGutter, h = t.h + 2 * kGutter;
   if (w > kPageSize || h > kPageSize) return false;
@@ -109,20 +135,11 @@ bool TSdlCanvas::Place(TTexture& t) {
       }
     }
     TPage& p = pages_[i];
-    if (p.shelfX + w <= kPageSize && p.shelfY + h <= kPageSize) {
-      // Beside the others on the last shelf, which grows to the tallest.
-      p.shelfHeight = std::max(p.shelfHeight, h);
-    } else if (p.shelfY + p.shelfHeight + h <= kPageSize) {
-      p.shelfY += p.shelfHeight;
-      p.shelfX = 0;
-      p.shelfHeight = h;
-    } else {
-      continue;
-    }
+    int x = 0, y = 0;
+    if (!PlaceOnPage(p, w, h, x, y)) continue;
     t.page = static_cast<int>(i);
-    t.x = p.shelfX + kGutter;
-    t.y = p.shelfY + kGutter;
-    p.shelfX += w;
+    t.x = x + kGutter;
+    t.y = y + kGutter;
     ++p.images;
     return true;
   }

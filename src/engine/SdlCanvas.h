@@ -14,7 +14,8 @@ public:
   TSdlCanvas(const TSdlCanvas&) = delete;
   TSdlCanvas& operator=(const TSdlCanvas&) = delete;
 
-  // Textures keep their pixels so they can be (re)created on any renderer.
+  // The pixels are borrowed, not copied: the caller keeps them unchanged until Destroy, so that the
+  // texture can be put (again) on any renderer.
   TTextureId Create(int w, int h, const std::uint32_t* argb);
   void Destroy(TTextureId id);
 
@@ -43,19 +44,25 @@ private:
 
   struct TTexture {
     int w = 0, h = 0;
-    std::vector<std::uint32_t> pixels;
+    const std::uint32_t* pixels = nullptr;
     bool used = false;
     // On the renderer: on a page (in order of first drawing), or too large and a texture of its own.
     int page = -1;
     int x = 0, y = 0; // its top-left corner on the page
     SDL_Texture* own = nullptr;
   };
-  // Filled shelf by shelf, top to bottom; its room is taken again only when its last image goes.
+  // Shelves of images side by side; an image goes on the shelf its height fits best, or on a new
+  // shelf below the others. A page's room is taken again only when its last image goes.
+  struct TShelf {
+    int y = 0, height = 0, used = 0;
+  };
   struct TPage {
     SDL_Texture* texture = nullptr;
-    int shelfX = 0, shelfY = 0, shelfHeight = 0;
+    std::vector<TShelf> shelves;
+    int bottom = 0; // below the last shelf
     int images = 0;
   };
+  static bool PlaceOnPage(TPage& page, int w, int h, int& x, int& y);
   SDL_Texture* NewTexture(int w, int h);
   bool Place(TTexture& t);
   bool Load(TTexture& t); // onto a page, or a texture of its own

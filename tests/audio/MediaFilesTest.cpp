@@ -88,3 +88,24 @@ TEST(MediaFiles, TheMixerOpensEveryTrackAndClip) {
   music.Media[7].Stop();
   speech.Media[9].Stop();
 }
+
+TEST(MediaFiles, TheMixerStreamsTracksFromTheirFilesOneAtATime) {
+  std::unique_ptr<TAudioBackend> audio = CreateMixerAudio();
+  if (!audio->HasDevice() || !audio->DecodesMp3()) GTEST_SKIP() << "no mixer with MP3 here";
+  kesh_test::TTempFolder folder;
+  TOmegaMultimedia music(TMediaOutput::Stream);
+  for (int i = 0; i < 2; ++i) {
+    const std::string copy = folder.Path() + "track" + std::to_string(i) + ".mux";
+    std::filesystem::copy_file(kesh_test::DataFile(kMusicFiles[i].file), copy);
+    music.Add(kMusicFiles[i].name, copy);
+  }
+  ASSERT_NO_THROW(music.Initialize(*audio));
+  music.Media[0].Play();
+  music.Media[1].Play(); // takes the stream over
+  EXPECT_FALSE(music.Media[0].Playing());
+  EXPECT_TRUE(music.Media[1].Playing());
+  // The stream reads the file while it plays: a file gone since the start cannot play.
+  std::filesystem::remove(folder.Path() + "track0.mux");
+  EXPECT_THROW(music.Media[0].Play(), TOmegaAudioError);
+  EXPECT_FALSE(music.Media[0].Playing());
+}
