@@ -28,7 +28,7 @@ public:
   virtual bool DecodesMp3() const = 0;
 
   // name is for diagnostics and the recording; throws TOmegaAudioError when the bytes are unreadable.
-  // A track's name is its file, which a backend may read again while the track plays.
+  // A clip's or a track's name is its file, which a backend may read again when it plays.
   virtual int LoadClip(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
   virtual int LoadTrack(const std::string& name, const std::vector<std::uint8_t>& bytes) = 0;
 

@@ -30,7 +30,9 @@ public:
     if (opened_) {
       Mix_HaltChannel(-1);
       Mix_HaltMusic();
-      for (Mix_Chunk* chunk : chunks_) Mix_FreeChunk(chunk);
+      for (Mix_Chunk* chunk : chunks_)
+        if (chunk) Mix_FreeChunk(chunk);
+      if (longChunk_) Mix_FreeChunk(longChunk_);
       if (music_) Mix_FreeMusic(music_);
       Mix_CloseAudio();
     }
@@ -48,7 +50,14 @@ public:
   int LoadClip(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
     if (!chunk) throw TOmegaAudioError(name + ": " + Mix_GetError());
+    // A long clip (a spoken sequence) is decoded again from its file when it plays, and only the one
+    // played last stays decoded; the short ones, played in the middle of play, stay ready.
+    if (chunk->alen > kKeptDecodedBytes) {
+      Mix_FreeChunk(chunk);
+      chunk = nullptr;
+    }
     chunks_.push_back(chunk);
+    clipFiles_.push_back(name);
     return static_cast<int>(chunks_.size()) - 1;
   }
 
@@ -71,7 +80,8 @@ public:
   bool PlayClip(int voice, int clip, const TVoiceMix& mix) override {
     if (!ValidVoice(voice) || clip < 0 || clip >= static_cast<int>(chunks_.size())) return false;
     SetVoiceMix(voice, mix); // before the start, so no sample plays at the old level
-    if (Mix_PlayChannel(voice, chunks_[static_cast<std::size_t>(clip)], 0) != voice) return false;
+    Mix_Chunk* chunk = Decoded(clip);
+    if (!chunk || Mix_PlayChannel(voice, chunk, 0) != voice) return false;
     voiceClip_[static_cast<std::size_t>(voice)] = clip;
     return true;
   }
@@ -108,12 +118,28 @@ public:
   int PlayingTrack() const override { return Mix_PlayingMusic() ? track_ : -1; }
 
 private:
+  static constexpr Uint32 kKeptDecodedBytes = 2 << 20; // about 12 s at 44.1 kHz, 16-bit stereo
+
+  Mix_Chunk* Decoded(int clip) {
+    const auto at = static_cast<std::size_t>(clip);
+    if (chunks_[at]) return chunks_[at];
+    if (longClip_ != clip) {
+      if (longChunk_) Mix_FreeChunk(longChunk_); // halts a voice still playing it
+      longChunk_ = Mix_LoadWAV(clipFiles_[at].c_str());
+      longClip_ = longChunk_ ? clip : -1;
+    }
+    return longChunk_;
+  }
+
   bool ValidVoice(int voice) const { return voice >= 0 && voice < static_cast<int>(voiceClip_.size()); }
 
   bool subsystem_ = false;
   bool opened_ = false;
   bool decodesMp3_ = false;
-  std::vector<Mix_Chunk*> chunks_;
+  std::vector<Mix_Chunk*> chunks_; // null: a long clip, decoded when played
+  std::vector<std::string> clipFiles_;
+  Mix_Chunk* longChunk_ = nullptr;
+  int longClip_ = -1;
   std::vector<std::string> trackFiles_;
   Mix_Music* music_ = nullptr; // the track last started
   std::vector<int> voiceClip_;

@@ -109,3 +109,27 @@ TEST(MediaFiles, TheMixerStreamsTracksFromTheirFilesOneAtATime) {
   EXPECT_THROW(music.Media[0].Play(), TOmegaAudioError);
   EXPECT_FALSE(music.Media[0].Playing());
 }
+
+TEST(MediaFiles, TheMixerDecodesALongSpokenSequenceWhenItPlays) {
+  std::unique_ptr<TAudioBackend> audio = CreateMixerAudio();
+  if (!audio->HasDevice() || !audio->DecodesMp3()) GTEST_SKIP() << "no mixer with MP3 here";
+  kesh_test::TTempFolder folder;
+  TOmegaMultimedia speech(TMediaOutput::Channel);
+  // The two longest sequences and a short clip.
+  const TAudioFile* files[] = {&kSpeechFiles[0], &kSpeechFiles[1], &kSpeechFiles[4]};
+  for (const TAudioFile* f : files) {
+    const std::string copy = folder.Path() + f->name + ".sqa";
+    std::filesystem::copy_file(kesh_test::DataFile(f->file), copy);
+    speech.Add(f->name, copy);
+  }
+  ASSERT_NO_THROW(speech.Initialize(*audio));
+  for (int i : {0, 1, 2, 0}) {
+    speech.Media[i].Play();
+    EXPECT_TRUE(speech.Media[i].Playing()) << i;
+  }
+  // The long ones are read from their files again; the short one is kept decoded.
+  for (const TAudioFile* f : files) std::filesystem::remove(folder.Path() + f->name + ".sqa");
+  EXPECT_THROW(speech.Media[1].Play(), TOmegaAudioError);
+  speech.Media[2].Play();
+  EXPECT_TRUE(speech.Media[2].Playing());
+}
