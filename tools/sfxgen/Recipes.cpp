@@ -17,8 +17,9 @@ Buffer Magic(dsp::Rng& rng) { // the wizard's spell: a rising, shimmering arpegg
   return b;
 }
 
-Buffer Hit(dsp::Rng& rng) { // the player is hurt: a body thump and a short grunt
-  Buffer b = Tone(0.22, Sweep(170, 55, 0.18), Wave::Sine, Decay(0.003, 0.22));
+Buffer Hit(dsp::Rng& rng) { // the player is hurt: the blow's smack, a body thump, a short grunt
+  Buffer b = Click(rng, 1800, 0.006);
+  Add(b, Partials(0.22, Sweep(170, 55, 0.18), {0.25, 0.1}, Decay(0.003, 0.22)), 1.0);
   Add(b, Noise(rng, 0.1, Pass::Low, Sweep(2500, 300, 0.1), 0.8, Decay(0.001, 0.1)), 0.5);
   Add(b, Call(rng, 0.2, Sweep(190, 130, 0.2), {{600, 5, 1}, {1100, 6, 0.6}}, Decay(0.02, 0.2, 2)), 0.35, 0.02);
   return b;
@@ -32,10 +33,12 @@ Buffer Climb(dsp::Rng& rng, double creak) { // a hand on the rope: fibre creak a
 Buffer ClimbHigh(dsp::Rng& rng) { return Climb(rng, 1300); }
 Buffer ClimbLow(dsp::Rng& rng) { return Climb(rng, 950); }
 
-Buffer Shot(dsp::Rng& rng) { // the rifle: crack, blast, a falling low boom
-  Buffer b = Noise(rng, 0.35, Pass::Low, Sweep(9000, 400, 0.25), 0.8, Decay(0.0005, 0.35, 4));
-  Add(b, Tone(0.3, Sweep(110, 40, 0.25), Wave::Sine, Decay(0.002, 0.3)), 0.8);
-  Add(b, Click(rng, 4000, 0.006), 0.7);
+Buffer Shot(dsp::Rng& rng) { // the rifle: a sharp crack, the blast with its low boom, the report rolling off the walls
+  Buffer b = Click(rng, 6000, 0.003);
+  Add(b, Click(rng, 2500, 0.008), 0.8);
+  Add(b, Noise(rng, 0.2, Pass::Low, Sweep(9000, 600, 0.12), 0.8, Decay(0.0005, 0.2, 4)), 1.0);
+  Add(b, Partials(0.3, Sweep(120, 42, 0.22), {0.35, 0.15}, Decay(0.002, 0.3, 3)), 0.8);
+  Add(b, Noise(rng, 0.3, Pass::Band, Sweep(1400, 350, 0.3), 0.9, Decay(0.02, 0.3, 2.5)), 0.35, 0.05);
   return b;
 }
 
@@ -54,16 +57,14 @@ Buffer Torch(dsp::Rng& rng) { // a burning torch: roar with crackles, long enoug
   return b;
 }
 
-Buffer Arpeggio(std::initializer_list<double> notes, double step, Wave wave, double length) {
-  Buffer b;
-  int i = 0;
-  for (double n : notes) {
-    Add(b, Tone(length, Const(dsp::NoteHz(n)), wave, Decay(0.004, length, 2)), 0.4, step * i);
-    ++i;
-  }
-  return LowPass(b, 5000);
+Buffer Groovy(dsp::Rng& rng) { // a rocket picked up: a metal clack, a bright rising fanfare, the fuse's fizz after it
+  Buffer b = Click(rng, 3000, 0.006);
+  const double notes[] = {67, 71, 74, 79};
+  for (int i = 0; i < 4; ++i) // odd overtones: the hollow ring of a square wave, without its folding
+    Add(b, Partials(0.2, Const(dsp::NoteHz(notes[i])), {0.05, 0.3, 0.03, 0.15, 0, 0.08}, Decay(0.004, 0.2, 2)), 0.4, 0.06 * i);
+  Add(b, Noise(rng, 0.3, Pass::Band, Sweep(2000, 6000, 0.3), 1.5, Decay(0.05, 0.3, 2)), 0.08, 0.08);
+  return b;
 }
-Buffer Groovy(dsp::Rng&) { return Arpeggio({67, 71, 74, 79}, 0.06, Wave::Square, 0.2); } // a rocket picked up
 
 Buffer LoadClip(dsp::Rng& rng) { // the rifle reloads: clip out, clip in
   Buffer b;
@@ -74,19 +75,30 @@ Buffer LoadClip(dsp::Rng& rng) { // the rifle reloads: clip out, clip in
   return b;
 }
 
-Buffer BottleRocket(dsp::Rng& rng) { // the bazooka: ignition pop, then a rising hiss with a rumble
-  Buffer b = Noise(rng, 0.8, Pass::Band, Sweep(900, 4000, 0.7), 1.2, Decay(0.03, 0.8, 1.5));
+Buffer BottleRocket(dsp::Rng& rng) { // the bazooka: a hollow launch thump, the hiss climbing away over a rumble, sparks
+  Buffer b = Click(rng, 1500, 0.01);
+  Add(b, Partials(0.15, Sweep(150, 55, 0.12), {0.3, 0.1}, Decay(0.002, 0.15, 2.5)), 0.9);
+  Add(b, Noise(rng, 0.8, Pass::Band, Sweep(900, 4000, 0.7), 1.2, Decay(0.02, 0.8, 1.5)), 1.0);
   Add(b, Noise(rng, 0.6, Pass::Low, Const(180), 0.7, Decay(0.01, 0.6)), 1.5);
-  Add(b, Click(rng, 1500, 0.01), 0.8);
+  Add(b, Partials(0.6, Sweep(900, 1700, 0.6), {0.1}, Decay(0.08, 0.6, 1.5)), 0.06, 0.1); // the exhaust's whistle
+  for (int i = 0; i < 8; ++i) {
+    const double at = 0.1 + 0.08 * i + 0.03 * rng.Unit();
+    Add(b, Click(rng, 3000 + rng.Below(3000), 0.003), 0.15, at);
+  }
   return b;
 }
 
-Buffer Implosion(dsp::Rng& rng) { // a jar caves in: a sucking swell, a crunch, glass falling
-  Buffer b = Noise(rng, 0.25, Pass::Band, Sweep(300, 2500, 0.25), 1.5, [](double t) { return t / 0.25; });
-  Add(b, Noise(rng, 0.3, Pass::Low, Sweep(3000, 200, 0.3), 0.8, Decay(0.001, 0.3)), 1.0, 0.24);
-  Add(b, Tone(0.2, Sweep(90, 45, 0.2), Wave::Sine, Decay(0.002, 0.2)), 0.7, 0.24);
-  for (int i = 0; i < 5; ++i)
-    Add(b, Struck(0.15, {{2800.0 + rng.Below(2500), 0.2, 0.1}, {5200.0 + rng.Below(1500), 0.1, 0.07}}), 1.0, 0.28 + 0.05 * i);
+Buffer Implosion(dsp::Rng& rng) { // a blast, or a jar caving in: a short inward rush, the bang and its boom, debris raining down
+  const double bang = 0.12;
+  Buffer b = Noise(rng, bang, Pass::Band, Sweep(300, 2500, bang), 1.5, [bang](double t) { return t / bang; });
+  Add(b, Click(rng, 3000, 0.006), 1.0, bang);
+  Add(b, Noise(rng, 0.4, Pass::Low, Sweep(5000, 180, 0.3), 0.8, Decay(0.001, 0.4, 3)), 1.2, bang);
+  Add(b, Partials(0.4, Sweep(85, 32, 0.35), {0.4, 0.2}, Decay(0.002, 0.4, 2.5)), 0.9, bang);
+  Add(b, Noise(rng, 0.41, Pass::Low, Const(350), 0.9, Decay(0.05, 0.41, 2)), 0.5, bang + 0.1); // the dust settling
+  for (int i = 0; i < 7; ++i) {
+    const double at = bang + 0.12 + 0.045 * i + 0.02 * rng.Unit();
+    Add(b, Struck(0.1, {{900.0 + rng.Below(2500), 0.2, 0.06}, {3800.0 + rng.Below(2000), 0.1, 0.04}}), 0.8, at);
+  }
   return b;
 }
 
@@ -147,18 +159,21 @@ Buffer Energy(dsp::Rng&) { // a heart: warm rising major chord
   return b;
 }
 
-Buffer Dead(dsp::Rng&) { // the player dies: a falling minor phrase over a low drone
-  Buffer b;
+Buffer Dead(dsp::Rng& rng) { // the player dies: he falls with a thud, a falling minor phrase over a low drone, the hall ringing
+  Buffer b = Partials(0.3, Sweep(120, 45, 0.25), {0.3, 0.1}, Decay(0.003, 0.3, 2.5));
+  Add(b, Noise(rng, 0.15, Pass::Low, Sweep(1800, 200, 0.15), 0.8, Decay(0.001, 0.15)), 0.6);
+  Buffer phrase;
   const double notes[] = {67, 63, 60, 55};
-  const double lengths[] = {0.3, 0.3, 0.35, 1.1};
+  const double lengths[] = {0.3, 0.3, 0.35, 0.9};
   double at = 0;
   for (int i = 0; i < 4; ++i) {
     Buffer n = Tone(lengths[i] + 0.2, Const(dsp::NoteHz(notes[i])), Wave::Saw, Decay(0.01, lengths[i] + 0.2, 1.5));
     Add(n, Tone(lengths[i] + 0.2, Const(dsp::NoteHz(notes[i] - 12)), Wave::Square, Decay(0.01, lengths[i] + 0.2, 1.5)), 0.4);
-    Add(b, LowPass(n, 1800), 0.4, at);
+    Add(phrase, LowPass(n, 1800), 0.4, at);
     at += lengths[i];
   }
-  Add(b, Tone(at + 0.2, Const(dsp::NoteHz(36)), Wave::Triangle, Decay(0.2, at + 0.2, 1.2)), 0.35);
+  Add(phrase, Tone(at + 0.2, Const(dsp::NoteHz(36)), Wave::Triangle, Decay(0.2, at + 0.2, 1.2)), 0.35);
+  Add(b, InRoom(phrase, 0.18, 1.0, 0.35, 0.35), 1.0, 0.02);
   return b;
 }
 
@@ -214,22 +229,38 @@ Buffer Bat(dsp::Rng& rng) { // the mad bat: leathery wing beats under three shri
   return b;
 }
 
-Buffer Crystal(dsp::Rng&) { // treasure: a bright bell with a shimmer
-  Buffer b = Struck(0.7, {{2093, 0.5, 0.6}, {3136, 0.3, 0.45}, {5274, 0.15, 0.3}, {6650, 0.08, 0.2}});
+Buffer Crystal(dsp::Rng& rng) { // treasure: a glassy tick, a bright bell and a second after it, sparkles in the air
+  Buffer b = Click(rng, 7000, 0.002);
+  Add(b, Struck(0.7, {{2093, 0.5, 0.6}, {3136, 0.3, 0.45}, {5274, 0.15, 0.3}, {6650, 0.08, 0.2}}), 1.0);
   Add(b, Struck(0.5, {{2637, 0.35, 0.45}, {3951, 0.2, 0.3}}), 1.0, 0.06);
+  Add(b, Struck(0.45, {{dsp::NoteHz(100), 0.1, 0.35}, {dsp::NoteHz(107), 0.05, 0.25}}), 1.0, 0.2);
+  for (int i = 0; i < 6; ++i) { // sparkles hanging in the air
+    const double hz = 6000.0 + rng.Below(4000);
+    Add(b, Struck(0.12, {{hz, 0.05, 0.1}}), 1.0, 0.12 + 0.07 * i);
+  }
   return b;
 }
 
-Buffer Rumble(dsp::Rng& rng) { // a heavy door, a shrine or a quake: deep rumbling
-  Buffer b = Noise(rng, 1.2, Pass::Low, Const(160), 1.0, Decay(0.1, 1.2, 1.5));
-  Pulsate(b, 7, 0.5);
-  Add(b, Tone(1.2, Sweep(48, 40, 1.2), Wave::Sine, Decay(0.1, 1.2, 1.5)), 0.5);
+Buffer Rumble(dsp::Rng& rng) { // a heavy door, a shrine or a quake: a deep knock, stone grinding over a rumble, the settling thud
+  Buffer b = Partials(0.25, Sweep(75, 45, 0.2), {0.4, 0.2}, Decay(0.002, 0.25, 2.5));
+  Add(b, Noise(rng, 0.1, Pass::Low, Const(900), 0.8, Decay(0.001, 0.1)), 0.5);
+  Buffer grind = Noise(rng, 1.2, Pass::Low, Const(160), 1.0, Decay(0.1, 1.2, 1.5));
+  Pulsate(grind, 7, 0.5);
+  Add(b, grind, 1.0);
+  Buffer grit = Noise(rng, 1.0, Pass::Band, Sweep(650, 420, 1.0), 2, Decay(0.15, 1.0, 1.5));
+  Pulsate(grit, 17, 0.6);
+  Add(b, grit, 0.3, 0.05);
+  Add(b, Partials(1.2, Sweep(48, 40, 1.2), {0.2}, Decay(0.1, 1.2, 1.5)), 0.5);
+  Add(b, Partials(0.2, Sweep(60, 40, 0.15), {0.3}, Decay(0.003, 0.2, 2.5)), 0.4, 0.95);
+  Add(b, Noise(rng, 0.08, Pass::Low, Const(600), 0.8, Decay(0.001, 0.08)), 0.3, 0.95);
   return b;
 }
 
-Buffer Slurp(dsp::Rng& rng) { // a drink: a sliding slurp and a few bubbles
-  Buffer b = Noise(rng, 0.4, Pass::Band, Sweep(500, 1800, 0.4), 4, Decay(0.05, 0.4, 1.2));
-  for (int i = 0; i < 4; ++i) Add(b, Tone(0.06, Sweep(350, 900, 0.06), Wave::Sine, Decay(0.002, 0.06)), 0.3, 0.4 + 0.06 * i);
+Buffer Slurp(dsp::Rng& rng) { // a drink: the lips' smack, a sliding slurp, a gulp and a few bubbles
+  Buffer b = Click(rng, 2500, 0.004);
+  Add(b, Noise(rng, 0.4, Pass::Band, Sweep(500, 1800, 0.4), 4, Decay(0.05, 0.4, 1.2)), 1.0, 0.01);
+  Add(b, Partials(0.12, Sweep(260, 160, 0.1), {0.2}, Decay(0.01, 0.12, 2)), 0.5, 0.36);
+  for (int i = 0; i < 4; ++i) Add(b, Partials(0.06, Sweep(350, 900, 0.06), {0.1}, Decay(0.002, 0.06)), 0.3, 0.4 + 0.06 * i);
   return b;
 }
 
@@ -240,25 +271,37 @@ Buffer Blub(dsp::Rng& rng) { // a tally unit or a button under the cursor: a bub
   return b;
 }
 
-Buffer Lock(dsp::Rng& rng) { // a key turns: two clacks and a metal ring
+Buffer Lock(dsp::Rng& rng) { // a key turns: a scrape in the keyhole, two clacks with a metal ring, the bolt's thunk
   Buffer b;
-  Add(b, Click(rng, 2500, 0.01), 1.0);
-  Add(b, Struck(0.3, {{1400, 0.4, 0.25}, {2750, 0.25, 0.15}, {4100, 0.1, 0.1}}), 1.0, 0.01);
+  Add(b, Noise(rng, 0.05, Pass::Band, Sweep(3500, 5500, 0.05), 6, Decay(0.01, 0.05, 1.5)), 0.08);
+  Add(b, Click(rng, 2500, 0.01), 1.0, 0.02);
+  Add(b, Struck(0.29, {{1400, 0.4, 0.25}, {2750, 0.25, 0.15}, {4100, 0.1, 0.1}}), 1.0, 0.02);
   Add(b, Click(rng, 1900, 0.015), 1.0, 0.14);
+  Add(b, Partials(0.1, Sweep(200, 110, 0.08), {0.3}, Decay(0.002, 0.1)), 0.5, 0.14);
   Add(b, Noise(rng, 0.08, Pass::Low, Const(400), 1.0, Decay(0.001, 0.08)), 0.8, 0.14);
   return b;
 }
 
-Buffer Machinery(dsp::Rng& rng) { // a gate's machinery: a ratchet over a labouring motor
-  Buffer b = LowPass(Tone(1.2, Sweep(55, 70, 1.2), Wave::Saw, Decay(0.1, 1.2, 1.0)), 500);
-  for (int i = 0; i < 20; ++i) Add(b, Click(rng, 1500 + rng.Below(400), 0.008), 0.5, 0.05 + i * 0.055);
+Buffer Machinery(dsp::Rng& rng) { // a gate or a sarcophagus moves: a catch clanks free, a ratchet over a labouring motor, a stop
+  Buffer b = Click(rng, 1200, 0.012);
+  Add(b, Struck(0.25, {{310, 0.4, 0.2}, {790, 0.25, 0.15}, {1650, 0.15, 0.1}}), 0.8);
+  Add(b, LowPass(Tone(1.2, Sweep(55, 70, 1.2), Wave::Saw, Decay(0.1, 1.2, 1.0)), 500), 1.0);
+  for (int i = 0; i < 18; ++i) {
+    const double at = 0.08 + i * 0.055;
+    Add(b, Click(rng, 1500 + rng.Below(400), 0.008), 0.5, at);
+    Add(b, Struck(0.04, {{2400.0 + 60 * (i % 3), 0.15, 0.03}}), 0.5, at);
+  }
+  Add(b, Click(rng, 1000, 0.012), 1.0, 1.05);
+  Add(b, Struck(0.15, {{240, 0.4, 0.12}, {610, 0.2, 0.08}}), 1.2, 1.05);
   return b;
 }
 
-Buffer Switch(dsp::Rng& rng) { // a lever: clunk and click
-  Buffer b = Tone(0.15, Sweep(140, 70, 0.12), Wave::Sine, Decay(0.002, 0.15));
-  Add(b, Click(rng, 2200, 0.008), 0.6);
-  Add(b, Click(rng, 3000, 0.006), 0.4, 0.09);
+Buffer Switch(dsp::Rng& rng) { // a lever: the handle's click, a metal clunk, the catch snapping in
+  Buffer b = Click(rng, 2200, 0.008);
+  Add(b, Partials(0.15, Sweep(140, 70, 0.12), {0.3, 0.1}, Decay(0.002, 0.15)), 1.6);
+  Add(b, Struck(0.1, {{950, 0.3, 0.08}, {2450, 0.15, 0.05}}), 1.0, 0.005);
+  Add(b, Click(rng, 3000, 0.006), 0.7, 0.09);
+  Add(b, Struck(0.06, {{3400, 0.15, 0.04}}), 0.8, 0.09);
   return b;
 }
 
@@ -268,23 +311,36 @@ Buffer Schepper(dsp::Rng& rng) { // a trap springs: a metal clang
   return b;
 }
 
-Buffer Ammo(dsp::Rng& rng) { // an ammunition box: thump, then cartridges
-  Buffer b = Tone(0.12, Sweep(160, 90, 0.1), Wave::Sine, Decay(0.002, 0.12));
+Buffer Ammo(dsp::Rng& rng) { // an ammunition box: the lid's knock, the box's wooden thump, cartridges clinking
+  Buffer b = Click(rng, 1400, 0.008);
+  Add(b, Partials(0.12, Sweep(160, 90, 0.1), {0.3, 0.15}, Decay(0.002, 0.12)), 1.0);
+  Add(b, Struck(0.1, {{420, 0.3, 0.07}, {1130, 0.15, 0.04}}), 0.6);
   Add(b, Noise(rng, 0.06, Pass::Low, Const(1200), 0.8, Decay(0.001, 0.06)), 0.5);
-  for (int i = 0; i < 3; ++i) Add(b, Struck(0.08, {{3300.0 + 200 * i, 0.25, 0.06}}), 1.0, 0.1 + 0.06 * i);
+  for (int i = 0; i < 3; ++i) {
+    const double hz = 3300.0 + 200 * i;
+    Add(b, Struck(0.08, {{hz, 0.25, 0.06}, {hz * 2.76, 0.08, 0.03}}), 1.0, 0.1 + 0.06 * i);
+  }
   return b;
 }
 
-Buffer MapPaper(dsp::Rng& rng) { // a map unfolds: paper rustles
-  Buffer b;
+Buffer MapPaper(dsp::Rng& rng) { // a map unfolds: the fold's crisp snap, paper rustling, a soft flap as it settles
+  Buffer b = Click(rng, 4500, 0.004);
   for (int i = 0; i < 5; ++i) Add(b, Noise(rng, 0.09, Pass::Band, Const(3000 + rng.Below(2000)), 1.2, Decay(0.01, 0.09, 1.5)), 0.8, i * 0.08);
+  Add(b, Noise(rng, 0.1, Pass::Low, Const(700), 0.8, Decay(0.005, 0.1, 2)), 0.5, 0.3);
   return b;
 }
 
-Buffer Splatter(dsp::Rng& rng) { // a monster dies: a wet burst
-  Buffer b = Noise(rng, 0.45, Pass::Low, Sweep(4000, 250, 0.3), 1.5, Decay(0.001, 0.45, 2.5));
-  Add(b, Tone(0.2, Sweep(120, 50, 0.2), Wave::Sine, Decay(0.002, 0.2)), 0.6);
-  for (int i = 0; i < 4; ++i) Add(b, Tone(0.05, Sweep(600, 250, 0.05), Wave::Sine, Decay(0.002, 0.05)), 0.25, 0.15 + 0.06 * i);
+Buffer Splatter(dsp::Rng& rng) { // a monster dies: a wet smack, a squelching burst, drops pattering down
+  Buffer b = Click(rng, 1200, 0.01);
+  Add(b, Partials(0.2, Sweep(130, 50, 0.18), {0.3}, Decay(0.002, 0.2, 2.5)), 0.6);
+  Add(b, Noise(rng, 0.45, Pass::Low, Sweep(4000, 250, 0.3), 1.5, Decay(0.001, 0.45, 2.5)), 1.0);
+  Buffer squelch = Noise(rng, 0.25, Pass::Band, Sweep(1600, 350, 0.25), 5, Decay(0.005, 0.25, 1.8));
+  Pulsate(squelch, 28, 0.6);
+  Add(b, squelch, 0.6, 0.02);
+  for (int i = 0; i < 5; ++i) {
+    const double at = 0.14 + 0.05 * i + 0.02 * rng.Unit();
+    Add(b, Partials(0.05, Sweep(650 - 40 * i, 260, 0.05), {0.15}, Decay(0.002, 0.05)), 0.22, at);
+  }
   return b;
 }
 
@@ -300,9 +356,12 @@ Buffer Scorpion(dsp::Rng& rng) { // a scorpion's rattle and hiss
   return b;
 }
 
-Buffer Refusal(dsp::Rng&) { // nothing to fire: a dull double buzz
+Buffer Refusal(dsp::Rng& rng) { // nothing to fire: the trigger's dry click, a dull buzz, twice
   Buffer b;
-  for (int i = 0; i < 2; ++i) Add(b, LowPass(Tone(0.12, Const(140), Wave::Square, Decay(0.005, 0.12, 1.2)), 1200), 0.6, i * 0.15);
+  for (int i = 0; i < 2; ++i) {
+    Add(b, Click(rng, 2500, 0.004), 0.3, i * 0.15);
+    Add(b, LowPass(Tone(0.12, Const(140), Wave::Square, Decay(0.005, 0.12, 1.2)), 1200), 0.6, i * 0.15);
+  }
   return b;
 }
 
@@ -353,11 +412,8 @@ Buffer RatHit(dsp::Rng& rng) { // a rat is hit: a thump, a shrill squeal, a fall
 }
 
 Buffer Boooo(dsp::Rng& rng) { // a ghost is hit: a hollow, falling moan
-  Buffer b = Call(rng, 1.3, Sweep(230, 150, 1.3), {{300, 6, 1}, {650, 8, 0.3}}, Decay(0.25, 1.3, 1.2), 0.25, 4.5, 0.5);
-  dsp::Reverb room(kRate, 1.0, 0.3, 0);
-  Buffer wet(b.size() + Frames(0.6), 0.0f);
-  for (std::size_t i = 0; i < wet.size(); ++i) wet[i] = (i < b.size() ? b[i] : 0.0f) + 0.6f * room.Process(i < b.size() ? b[i] : 0.0f, 0.8f);
-  return wet;
+  const Buffer moan = Call(rng, 1.3, Sweep(230, 150, 1.3), {{300, 6, 1}, {650, 8, 0.3}}, Decay(0.25, 1.3, 1.2), 0.25, 4.5, 0.5);
+  return InRoom(moan, 0.6, 1.0, 0.3, 0.6);
 }
 
 Buffer Step(dsp::Rng& rng) { // a footstep: heel thud and a little grit

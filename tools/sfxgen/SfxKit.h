@@ -144,6 +144,17 @@ inline void Echo(Buffer& b, double delay, double gain, int repeats = 2) {
   for (int r = 1; r <= repeats; ++r) Add(b, dry, std::pow(gain, r), delay * r);
 }
 
+// The sound in a stone hall: a reverb mixed in, the buffer grown by `tail` seconds for it to ring out.
+inline Buffer InRoom(const Buffer& dry, double tail, double size, double damping, double mix) {
+  dsp::Reverb room(kRate, size, damping, 0);
+  Buffer wet(dry.size() + Frames(tail), 0.0f);
+  for (std::size_t i = 0; i < wet.size(); ++i) {
+    const float x = i < dry.size() ? dry[i] : 0.0f;
+    wet[i] = x + static_cast<float>(mix) * room.Process(x, 0.8f);
+  }
+  return wet;
+}
+
 // A sharp transient: a few milliseconds of bright noise.
 inline Buffer Click(dsp::Rng& rng, double hz, double length = 0.012) {
   return Noise(rng, length + 0.01, Pass::Band, Const(hz), 2.5, Decay(0.0005, length, 2.0));
