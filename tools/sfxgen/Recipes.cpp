@@ -6,14 +6,18 @@ namespace {
 
 using dsp::Wave;
 
-Buffer Magic(dsp::Rng& rng) { // the wizard's spell: a rising, shimmering arpeggio
+Buffer Magic(dsp::Rng& rng) { // the wizard's spell: a glassy spark, a rising, wavering arpeggio, a shimmer lingering
   Buffer b;
   const double notes[] = {69, 73, 76, 81, 85, 88};
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 6; ++i) { // odd overtones falling as a triangle's do
     const double hz = dsp::NoteHz(notes[i]);
-    Add(b, Tone(0.5, [hz](double t) { return hz * (1 + 0.01 * std::sin(2 * dsp::kPi * 6 * t)); }, Wave::Triangle, Decay(0.01, 0.5)), 0.35, i * 0.07);
+    Add(b, Partials(0.5, [hz](double t) { return hz * (1 + 0.01 * std::sin(2 * dsp::kPi * 6 * t)); }, {0, 0.11, 0, 0.04},
+                    Decay(0.01, 0.5)),
+        0.35, i * 0.07);
   }
   Add(b, Noise(rng, 0.9, Pass::High, Const(6000), 0.7, Decay(0.2, 0.9, 2)), 0.12);
+  Add(b, Click(rng, 8000, 0.002), 0.15);
+  Add(b, Struck(0.5, {{dsp::NoteHz(100), 0.05, 0.4}, {dsp::NoteHz(104), 0.03, 0.3}}), 1.0, 0.4);
   return b;
 }
 
@@ -25,9 +29,10 @@ Buffer Hit(dsp::Rng& rng) { // the player is hurt: the blow's smack, a body thum
   return b;
 }
 
-Buffer Climb(dsp::Rng& rng, double creak) { // a hand on the rope: fibre creak and a soft grab
+Buffer Climb(dsp::Rng& rng, double creak) { // a hand on the rope: the slap of the palm, fibre creak, a soft grab
   Buffer b = Noise(rng, 0.12, Pass::Band, Sweep(creak, creak * 0.8, 0.12), 4, Decay(0.005, 0.12, 2));
   Add(b, Noise(rng, 0.05, Pass::Low, Const(500), 0.7, Decay(0.002, 0.05)), 0.6);
+  Add(b, Click(rng, 1200, 0.004), 0.3); // the palm slaps the rope
   return b;
 }
 Buffer ClimbHigh(dsp::Rng& rng) { return Climb(rng, 1300); }
@@ -66,12 +71,14 @@ Buffer Groovy(dsp::Rng& rng) { // a rocket picked up: a metal clack, a bright ri
   return b;
 }
 
-Buffer LoadClip(dsp::Rng& rng) { // the rifle reloads: clip out, clip in
+Buffer LoadClip(dsp::Rng& rng) { // the rifle reloads: clip out, slid along the rail, clip in and seated
   Buffer b;
   Add(b, Click(rng, 3200, 0.01), 0.8);
   Add(b, Struck(0.08, {{2200, 0.3, 0.06}, {3700, 0.2, 0.04}}), 1.0);
   Add(b, Click(rng, 2600, 0.014), 1.0, 0.13);
   Add(b, Struck(0.12, {{1800, 0.35, 0.08}, {3100, 0.2, 0.05}}), 1.0, 0.13);
+  Add(b, Noise(rng, 0.08, Pass::Band, Sweep(2500, 4000, 0.08), 8, Decay(0.02, 0.08, 1.5)), 0.05, 0.04);
+  Add(b, Partials(0.08, Sweep(180, 100, 0.06), {0.3}, Decay(0.002, 0.08)), 0.5, 0.13);
   return b;
 }
 
@@ -177,10 +184,12 @@ Buffer Dead(dsp::Rng& rng) { // the player dies: he falls with a thud, a falling
   return b;
 }
 
-Buffer Fireball(dsp::Rng& rng) { // a fire shot leaves its cannon: whoosh with crackles
+Buffer Fireball(dsp::Rng& rng) { // a fire shot leaves its cannon: the muzzle's pop, a whoosh with crackles
   Buffer b = Noise(rng, 0.7, Pass::Band, Sweep(2500, 500, 0.6), 1.0, Decay(0.03, 0.7, 1.5));
   Add(b, Noise(rng, 0.5, Pass::Low, Const(250), 0.7, Decay(0.01, 0.5)), 0.8);
   for (int i = 0; i < 6; ++i) Add(b, Click(rng, 3000 + rng.Below(2000), 0.004), 0.3, 0.05 + rng.Unit() * 0.5);
+  Add(b, Click(rng, 1200, 0.008), 0.6);
+  Add(b, Partials(0.15, Sweep(110, 50, 0.12), {0.3}, Decay(0.002, 0.15)), 0.6);
   return b;
 }
 
@@ -200,17 +209,23 @@ Buffer Bee(dsp::Rng& rng) { // the killer bee's buzz
   return b;
 }
 
-Buffer Klirr(dsp::Rng& rng) { // an urn shatters: crash and a rain of shards
+Buffer Klirr(dsp::Rng& rng) { // an urn shatters: the crack and the pot's dull knock, the crash, a rain of shards
   Buffer b = Noise(rng, 0.3, Pass::High, Const(2500), 0.7, Decay(0.001, 0.3, 3));
   for (int i = 0; i < 12; ++i)
     Add(b, Struck(0.25, {{3000.0 + rng.Below(4000), 0.25, 0.15}, {6500.0 + rng.Below(2000), 0.12, 0.08}}), 0.6,
         0.02 + 0.05 * i * rng.Unit() + 0.03 * i);
+  Add(b, Click(rng, 2500, 0.005), 0.6);
+  Add(b, Partials(0.12, Sweep(240, 160, 0.1), {0.2}, Decay(0.002, 0.12)), 0.4);
+  Add(b, Struck(0.1, {{720, 0.3, 0.06}, {1650, 0.2, 0.05}}), 0.6);
+  Add(b, Noise(rng, 0.6, Pass::Band, Const(5000), 3, Decay(0.1, 0.6, 2)), 0.02, 0.2); // grit settling
   return b;
 }
 
-Buffer Click26(dsp::Rng& rng) { // footsteps in the dark: a soft knock somewhere
-  Buffer b = Noise(rng, 0.08, Pass::Low, Const(900), 1.2, Decay(0.001, 0.08));
+Buffer Click26(dsp::Rng& rng) { // footsteps in the dark: a soft knock somewhere, the corridor answering
+  Buffer b = Noise(rng, 0.05, Pass::Low, Const(900), 1.2, Decay(0.001, 0.05));
   Add(b, Click(rng, 1800, 0.005), 0.5);
+  Add(b, Partials(0.04, Sweep(160, 90, 0.04), {0.2}, Decay(0.001, 0.04)), 0.3);
+  Echo(b, 0.03, 0.3, 1);
   return b;
 }
 
@@ -305,9 +320,12 @@ Buffer Switch(dsp::Rng& rng) { // a lever: the handle's click, a metal clunk, th
   return b;
 }
 
-Buffer Schepper(dsp::Rng& rng) { // a trap springs: a metal clang
+Buffer Schepper(dsp::Rng& rng) { // a trap springs: the spring's snap, a metal clang, its jaws rattling still
   Buffer b = Struck(0.6, {{320, 0.5, 0.5}, {817, 0.35, 0.4}, {1390, 0.25, 0.3}, {2210, 0.2, 0.2}, {3370, 0.1, 0.12}});
   Add(b, Noise(rng, 0.05, Pass::High, Const(2000), 0.7, Decay(0.0005, 0.05)), 0.5);
+  Add(b, Click(rng, 3000, 0.004), 0.6);
+  Add(b, Partials(0.1, Sweep(110, 55, 0.08), {0.3}, Decay(0.001, 0.1)), 0.5);
+  for (int i = 0; i < 4; ++i) Add(b, Struck(0.08, {{1900.0 + 150 * i, 0.12, 0.06}}), 1.0, 0.12 + 0.07 * i);
   return b;
 }
 
@@ -416,9 +434,14 @@ Buffer Boooo(dsp::Rng& rng) { // a ghost is hit: a hollow, falling moan
   return InRoom(moan, 0.6, 1.0, 0.3, 0.6);
 }
 
-Buffer Step(dsp::Rng& rng) { // a footstep: heel thud and a little grit
-  Buffer b = Tone(0.09, Sweep(110, 60, 0.08), Wave::Sine, Decay(0.002, 0.09));
-  Add(b, Noise(rng, 0.07, Pass::Low, Const(1500), 0.8, Decay(0.001, 0.07)), 0.4);
+Buffer Step(dsp::Rng& rng) { // a footstep: the heel's tap, a thud, a little grit under the sole
+  Buffer b = Click(rng, 900, 0.004);
+  Add(b, Partials(0.09, Sweep(110, 60, 0.08), {0.3, 0.1}, Decay(0.002, 0.09)), 1.5);
+  Add(b, Noise(rng, 0.07, Pass::Low, Const(1500), 0.8, Decay(0.001, 0.07)), 0.6);
+  for (int i = 0; i < 3; ++i) {
+    const double at = 0.02 + 0.015 * i + 0.01 * rng.Unit();
+    Add(b, Click(rng, 3000 + rng.Below(1500), 0.002), 0.1, at);
+  }
   return b;
 }
 
