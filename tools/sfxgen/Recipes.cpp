@@ -147,10 +147,12 @@ Buffer Bird(dsp::Rng& rng) { // the flying lizard's screech, called twice
   return b;
 }
 
-Buffer Grind(dsp::Rng& rng, double from, double to) { // a stone block moves: grinding with a rumble
+Buffer Grind(dsp::Rng& rng, double from, double to) { // a stone block moves: a knock as it starts, grinding with a rumble, grit trickling
   Buffer b = Noise(rng, 0.8, Pass::Low, Sweep(from, to, 0.8), 1.5, Decay(0.08, 0.8, 1.2));
   Pulsate(b, 13, 0.5);
   Add(b, Tone(0.8, Sweep(from / 6, to / 6, 0.8), Wave::Triangle, Decay(0.08, 0.8, 1.2)), 0.3);
+  Add(b, Click(rng, 700, 0.012), 0.5);
+  for (int i = 0; i < 5; ++i) Add(b, Click(rng, 2000 + 300 * i, 0.003), 0.12, 0.15 + 0.12 * i);
   return b;
 }
 Buffer StoneUp(dsp::Rng& rng) { return Grind(rng, 250, 700); }
