@@ -28,6 +28,8 @@ void TPlayer::ChoosePicture() {
   Blue = tint.b;
   Alpha = tint.a;
 
+  // For every height of a jump (1..32) the arc lies far from a rounding boundary, so each platform's
+  // sine gives the same pixel.
   Y = JumpHeight <= 0 ? 260.0f : static_cast<float>(260 - std::lround(110 * std::sin(JumpHeight / 80.0)));
 
   int image = ImageIndex;
