@@ -74,8 +74,6 @@ TEST(StageShape, FiguresOfAShelfStage) {
 // Stages still waiting for their reshaping: they keep missing the limits; a reshaped stage leaves
 // this list and from then on is held to every limit.
 constexpr const char* Unshaped[] = {
-    "kesh_61", "kesh_62", "kesh_bonus_6", "kesh_63", "kesh_64",
-    "kesh_71", "kesh_72", "kesh_bonus_7", "kesh_73", "kesh_74",
     "kesh_81", "kesh_82", "kesh_bonus_8", "kesh_83", "kesh_84",
 };
 
