@@ -74,7 +74,7 @@ TEST(StageShape, FiguresOfAShelfStage) {
 // Stages still waiting for their reshaping: they keep missing the limits; a reshaped stage leaves
 // this list and from then on is held to every limit.
 constexpr const char* Unshaped[] = {
-    "kesh_81", "kesh_82", "kesh_bonus_8", "kesh_83", "kesh_84",
+    "kesh_83", "kesh_84",
 };
 
 class GameStageShape : public testing::TestWithParam<const char*> {};
