@@ -20,12 +20,14 @@ int TrackFor(TGameState gameState, TGameState resumeState, int playRoll) {
 
 } // namespace
 
-void TKeshForm::play_wav(TSoundIndex index) {
+void TKeshForm::play_wav(TSoundIndex index) { PlaySoundAt(index, 0, 0, 0, S.SoundVolume); }
+
+void TKeshForm::PlaySoundAt(TSoundIndex index, float x, float y, float z, int volume) {
   TSoundListItem& sound = Keshsound.SoundList.at(static_cast<std::size_t>(index));
-  sound.SoundPositionX = 0;
-  sound.SoundPositionY = 0;
-  sound.SoundPositionZ = 0;
-  sound.Volume = S.SoundVolume;
+  sound.SoundPositionX = x;
+  sound.SoundPositionY = y;
+  sound.SoundPositionZ = z;
+  sound.Volume = volume;
   sound.Play();
 }
 

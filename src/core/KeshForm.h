@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "core/KeshRandom.h"
 #include "core/KeshState.h"
 #include "core/SoundIndex.h"
+#include "core/StageServices.h"
 #include "engine/AudioBackend.h"
 #include "engine/Backend.h"
 #include "engine/OmegaBitmapFont.h"
@@ -34,10 +34,10 @@
 class TText;
 class TScoreServer;
 
-class TKeshForm {
+class TKeshForm : public TStageServices {
 public:
   explicit TKeshForm(std::unique_ptr<TBackend> backend);
-  ~TKeshForm();
+  ~TKeshForm() override;
   TKeshForm(const TKeshForm&) = delete;
   TKeshForm& operator=(const TKeshForm&) = delete;
 
@@ -51,13 +51,7 @@ public:
       Imagelistmonster, Imagelistkarten, Imagelistvorder, ImageListInterface;
   TOmegaBitmapFont KeshBMPfont, ScoreFont, KeshStageFont;
 
-  // ---- Shared state ----
-  TKeshState S;
-  // The game's one random generator: "random n" of every rule is Random(n), for game decisions
-  // and cosmetic effects alike, in every subsystem. StartStage and LoadMenuBackdrop re-seed it
-  // with Random.SeedFromClock(); the headless runner fixes its seed stream (Random.FixSeed) so
-  // that two runs with the same arguments repeat exactly.
-  TKeshRandom Random;
+  // The shared state S and the random generator Random are the stage services' (core/StageServices.h).
 
   // ---- Core (src/core) ----
   // The frame dispatcher, KeshTimer's OnTimer: advances the frame counters and calls the handler
@@ -285,8 +279,10 @@ public:
   void LoadStage(const std::string& basePath, bool mirror);
   void Spiegeln();
   void RollVariants();
-  bool IsFree(int x, int y) const;
-  bool IsRope(int x, int y) const;
+  bool IsFree(int x, int y) const override;
+  bool IsRope(int x, int y) const override;
+  std::int32_t TileAt(int x, int y) const override { return TileGrid.At(x, y); }
+  void SetTile(int x, int y, std::int32_t value) override { TileGrid.Set(x, y, value); }
 
   // Stage setup.
   void NewGame();
@@ -328,51 +324,36 @@ public:
   // Play input of this frame: the recorded demo input in GameState 15, else the joystick
   // (JoystickMode) or the keyboard; GameFrame polls once per frame, these only read.
   std::uint32_t PlayInput() const;
-  bool UpHeld() const;
-  bool DownHeld() const;
-  bool LeftHeld() const;
-  bool RightHeld() const;
-  bool FireHeld() const;
-  bool Fire2Held() const;
-  bool NothingHeld() const;
+  bool UpHeld() const override;
+  bool DownHeld() const override;
+  bool LeftHeld() const override;
+  bool RightHeld() const override;
+  bool FireHeld() const override;
+  bool Fire2Held() const override;
+  bool NothingHeld() const override;
   // The player's tint, height and picture for this frame; nothing in GameState 5.
   void draw_player();
   // Cells that act: the prompt line of the player's cell, Up on doors, the exit and switches,
   // the journey between two doors, and what the cell under the player does.
-  void ShowPrompt(int x, int y);
+  void ShowPrompt(int x, int y) override;
   const char* PromptFor(std::int32_t cell) const;
-  void UpOnCell();
+  void UpOnCell() override;
   void TravelThroughDoor();
   void CellUnderPlayer();
   // Score digits and key slots over the HUD; the frozen stage behind pause and the quit question.
   void DrawScoreAndKeys(TColor slotColor, int slotBlend, bool slotAdditive);
   void DrawFrozenStage();
   // Ends play into game over (GameState 5) with the screen's timer start and, if asked, the death sound.
-  void EnterGameOver(int timer, bool sound);
+  void EnterGameOver(int timer, bool sound) override;
+  void FillDrinkBar(int frames) override;
   static std::string StageTitle(int environment, int stageIndex);
   void DrawStageTitle(int environment, int stageIndex);
   // Which spoken sequence follows a completed environment: 1 after odd, 2 after even, 3 after the last.
   std::int32_t EndSequenceKind = 0;
 
   // ---- Creatures (src/creatures) ----
-  // Factories: a kind code that names nothing creates nothing.
-  void CreateMonster(std::uint8_t kind, std::int32_t x, std::int32_t y);
-  void CreateItem(std::int32_t x, std::int32_t y, std::uint8_t kind);
-
-  // Effects: particles at a screen point, and the floating texts.
-  void SpawnParticle(int kind, int spreadX, int phaseRange, bool slowing, float gravity,
-                     float phaseStep, int alpha, int life, int z, int spreadY, float speedY,
-                     float speedX, float y, float x);
-  TText* CreatePopup(int mode, float x, float y, float speedX, float speedY, const std::string& text);
-  TText* CreateCreditLine(const std::string& text, float x, float y, float speedX, float speedY);
-  TText* CreateDriftingLine(const std::string& text, float targetX, float targetY);
-  void RemoveFloatingTexts();
-  // A shot of kind 0..3 travelling in direction 2 or 3 from screen point (x, y).
-  void CreateShot(std::uint8_t kind, std::uint8_t direction, float x, float y);
-  // A rocket's end at a wall cell: the cell is cleared (unless it is the hard wall 110), with debris and sound.
-  void BlastBlock(int col, int row);
-  // 3n + 1 blood drops (and ice while the green drink works) at screen point (x, y).
-  void SpawnHitBurst(float x, float y, int n);
+  // The factories (CreateMonster, CreateItem, CreateShot, SpawnParticle, SpawnHitBurst, the floating
+  // texts, BlastBlock) are the stage services' (core/StageServices.h), defined in src/creatures.
 
   // ---- Demo (src/demo) ----
   // The recorded keyboard input of every demo frame; play reads it in GameState 15.
@@ -473,12 +454,21 @@ public:
   // Start-up: music and speech; a list that cannot be opened sets MediaProblem, the other still opens.
   void InitializeMedia();
   // Sound effect `index` from the listener's own place at SoundVolume; lets "Error playing sound" through.
-  void play_wav(TSoundIndex index);
+  void play_wav(TSoundIndex index) override;
+  void PlaySoundAt(TSoundIndex index, float x, float y, float z, int volume) override;
   // The track of the current GameState and ResumeState; with restart every track stops first.
   void PlayMusic(bool restart);
   void StopMusic();
   void PlaySpeech(int index);
   void StopSpeech();
   // A creature's sound at world point (x, y), placed around the player; far or still playing: silent.
-  void play_animalwav(std::uint8_t code, std::int32_t x, std::int32_t y);
+  void play_animalwav(std::uint8_t code, std::int32_t x, std::int32_t y) override;
+
+  // ---- What sprites draw with ----
+  TOmegaSprite& Sprites() override { return Keshsprite; }
+  TOmegaImageList& MonsterImages() override { return Imagelistmonster; }
+  TOmegaScreen& Screen() override { return KeshScreen; }
+  TOmegaImageList& WallImages() override { return Imagelistwall; }
+  TOmegaImageList& InterfaceImages() override { return ImageListInterface; }
+  TOmegaBitmapFont& TextFont() override { return KeshBMPfont; }
 };

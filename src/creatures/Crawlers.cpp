@@ -1,5 +1,5 @@
 // The wall crawlers (ant, scarab): along floors, up walls, along ceilings upside down, down walls, and falls.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
 namespace {
@@ -17,7 +17,7 @@ constexpr int kTurnImage = 1, kCurledImage = 2;
 // 40..56 wall to ceiling, 60 on the ceiling, 101..117 ceiling to wall, 220..233 letting go, 234 on falling.
 // Side tells the wall it holds on to: 0 on its left, 1 on its right, 2 none.
 void TMonster::CrawlerStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const auto col = [this] { return Col(); };
   const auto row = [this] { return Row(); };
   // An ant that left its hill over a drop falls at once.

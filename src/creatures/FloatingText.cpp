@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
+#include "engine/OmegaBitmapFont.h"
 
 namespace {
 constexpr TColor TextColor(int alpha) { return OmegaColor(255, 255, 55, alpha < 0 ? 0 : alpha > 255 ? 255 : alpha); }
@@ -22,11 +23,11 @@ TText* StartAt(TText* t, const TKeshState& s, float x, float y, float speedX, fl
 }
 } // namespace
 
-TText::TText(TOmegaSprite* engine, TKeshForm& form, std::int32_t mode, std::string text)
-    : TSprite(engine), Mode(mode), Text(std::move(text)), form_(form) {
+TText::TText(TOmegaSprite* engine, TStageServices& stage, std::int32_t mode, std::string text)
+    : TSprite(engine), Mode(mode), Text(std::move(text)), stage_(stage) {
   Name = "Text";
   // The text is drawn with the font; the image only gives the sprite a small box.
-  ImageList = &form.ImageListInterface;
+  ImageList = &stage.InterfaceImages();
   ImageIndex = 5;
   AnimPos = 0;
   Width = Height = 10;
@@ -36,7 +37,7 @@ TText::TText(TOmegaSprite* engine, TKeshForm& form, std::int32_t mode, std::stri
 
 void TText::DoMove(float moveCount) {
   (void)moveCount;
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   if (Mode == DriftingLine) {
     // Four pixels a frame: a target off the 4-pixel grid makes the line jitter about it.
     if (X < TargetX) X += 4;
@@ -55,12 +56,12 @@ void TText::DoMove(float moveCount) {
 }
 
 void TText::DoDraw() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   if (Mode != DriftingLine) {
     X = WorldX - static_cast<float>(s.ScrollX) + static_cast<float>(s.PlayerDeltaX);
     Y = WorldY - static_cast<float>(s.ScrollY) + static_cast<float>(s.PlayerDeltaY);
   }
-  TOmegaBitmapFont& font = form_.KeshBMPfont;
+  TOmegaBitmapFont& font = stage_.TextFont();
   // A credit line spins in over its first 180 frames.
   font.CharRotation = Mode == CreditLine && Age <= 179 ? static_cast<float>(2 * Age) : 0.0f;
   if (Mode == CreditLine) font.TextOutEx(X, Y, bmAlphaAdd, Text, TextColor(255 - Age / 3), 2, 2);
@@ -69,16 +70,16 @@ void TText::DoDraw() {
   font.CharRotation = 0;
 }
 
-TText* TKeshForm::CreateCreditLine(const std::string& text, float x, float y, float speedX, float speedY) {
-  return StartAt(Keshsprite.Create<TText>(10, *this, TText::CreditLine, text), S, x, y, speedX, speedY);
+TText* TStageServices::CreateCreditLine(const std::string& text, float x, float y, float speedX, float speedY) {
+  return StartAt(Sprites().Create<TText>(10, *this, TText::CreditLine, text), S, x, y, speedX, speedY);
 }
 
-TText* TKeshForm::CreatePopup(int mode, float x, float y, float speedX, float speedY, const std::string& text) {
-  return StartAt(Keshsprite.Create<TText>(5, *this, mode, text), S, x, y, speedX, speedY);
+TText* TStageServices::CreatePopup(int mode, float x, float y, float speedX, float speedY, const std::string& text) {
+  return StartAt(Sprites().Create<TText>(5, *this, mode, text), S, x, y, speedX, speedY);
 }
 
-TText* TKeshForm::CreateDriftingLine(const std::string& text, float targetX, float targetY) {
-  TText* t = Keshsprite.Create<TText>(10, *this, TText::DriftingLine, text);
+TText* TStageServices::CreateDriftingLine(const std::string& text, float targetX, float targetY) {
+  TText* t = Sprites().Create<TText>(10, *this, TText::DriftingLine, text);
   t->Additive = true;
   t->TargetX = targetX;
   t->TargetY = targetY;
@@ -87,7 +88,7 @@ TText* TKeshForm::CreateDriftingLine(const std::string& text, float targetX, flo
   return t;
 }
 
-void TKeshForm::RemoveFloatingTexts() {
-  for (const auto& sprite : Keshsprite.Sprites())
+void TStageServices::RemoveFloatingTexts() {
+  for (const auto& sprite : Sprites().Sprites())
     if (sprite->Name == "Text") sprite->Dead();
 }

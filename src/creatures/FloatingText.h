@@ -5,13 +5,13 @@
 
 #include "engine/OmegaSprite.h"
 
-class TKeshForm;
+class TStageServices;
 
 class TText : public TSprite {
 public:
   enum : std::int32_t { CreditLine = 0, Popup = 1, DriftingLine = 2 };
 
-  TText(TOmegaSprite* engine, TKeshForm& form, std::int32_t mode, std::string text);
+  TText(TOmegaSprite* engine, TStageServices& stage, std::int32_t mode, std::string text);
 
   float WorldX = 0, WorldY = 0;
   float SpeedX = 0, SpeedY = 0;
@@ -24,5 +24,5 @@ public:
   void DoDraw() override;
 
 private:
-  TKeshForm& form_;
+  TStageServices& stage_;
 };

@@ -1,9 +1,9 @@
 // The kind step of the flyers (scaphognathus, killerbee): straight flights through free cells, turning at junctions.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
 void TMonster::FlyerStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
   // A wall ahead stops it; it waits for a frame that sends it somewhere free.
   if ((Direction == dirLeft && AlignedH() && !Free(col - 1, row)) ||

@@ -1,8 +1,8 @@
 // SpawnHitBurst: the blood (and, while the green drink works, ice) that flies where something is hit.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "play/Player.h"
 
-void TKeshForm::SpawnHitBurst(float x, float y, int n) {
+void TStageServices::SpawnHitBurst(float x, float y, int n) {
   for (int i = 0; i < 3 * n + 1; ++i) {
     const float step = static_cast<float>(Random(20)) / 10.0f + 0.08f;
     const int alpha = 145 + Random(20);

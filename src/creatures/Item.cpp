@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/FloatingText.h"
 
 namespace {
@@ -25,19 +24,19 @@ int GemPattern(const TKeshState& s, std::int32_t x, std::int32_t y) {
 }
 } // namespace
 
-TItem::TItem(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {}
+TItem::TItem(TOmegaSprite* engine, TStageServices& stage) : TSprite(engine), stage_(stage) {}
 
-void TKeshForm::CreateItem(std::int32_t x, std::int32_t y, std::uint8_t kind) {
+void TStageServices::CreateItem(std::int32_t x, std::int32_t y, std::uint8_t kind) {
   if (kind >= ItemKinds.size()) return;
   const TItemKind& info = ItemKinds[kind];
-  TItem* item = Keshsprite.Create<TItem>(0, *this);
+  TItem* item = Sprites().Create<TItem>(0, *this);
   item->WorldX = x;
   item->WorldY = y;
   item->Kind = kind;
   item->X = static_cast<float>(x - S.ScrollX);
   item->Y = static_cast<float>(y - S.ScrollY);
   item->Name = "item";
-  item->ImageList = &Imagelistmonster;
+  item->ImageList = &MonsterImages();
   item->ImageIndex = info.image;
   item->AnimPos = static_cast<float>(kind == TItem::Gem ? GemPattern(S, x, y) : info.pattern);
   item->Width = item->Height = 80;
@@ -47,7 +46,7 @@ void TKeshForm::CreateItem(std::int32_t x, std::int32_t y, std::uint8_t kind) {
 
 void TItem::DoMove(float moveCount) {
   (void)moveCount;
-  TKeshForm& f = form_;
+  TStageServices& f = stage_;
   const TKeshState& s = f.S;
   X = static_cast<float>(WorldX - s.ScrollX);
   Y = static_cast<float>(WorldY - s.ScrollY);
@@ -82,22 +81,22 @@ void TItem::DoDraw() {
 }
 
 void TItem::DoCollision(TSprite& other, TPointF contact) {
-  if (other.Name != "player" || !form_.S.Player) return;
+  if (other.Name != "player" || !stage_.S.Player) return;
   if (Collect(TPointF{X + contact.x, Y + contact.y})) Dead();
 }
 
 void TItem::Sparkle(int particleKind, int count, TPointF at) {
   for (int i = 0; i < count; ++i) {
-    const int phase = form_.Random(4);
-    const int speedY = form_.Random(7) - 5;
-    const int speedX = form_.Random(7) - 3;
-    form_.SpawnParticle(particleKind, 3, phase, false, 0.1f, 1.0f, 200, 100, 0, 3, static_cast<float>(speedY),
+    const int phase = stage_.Random(4);
+    const int speedY = stage_.Random(7) - 5;
+    const int speedX = stage_.Random(7) - 3;
+    stage_.SpawnParticle(particleKind, 3, phase, false, 0.1f, 1.0f, 200, 100, 0, 3, static_cast<float>(speedY),
                         static_cast<float>(speedX), at.y, at.x);
   }
 }
 
 bool TItem::Collect(TPointF at) {
-  TKeshForm& f = form_;
+  TStageServices& f = stage_;
   TKeshState& s = f.S;
   TPlayer& p = *s.Player;
   const TItemKind& info = Info();
@@ -115,10 +114,7 @@ bool TItem::Collect(TPointF at) {
     if (p.ShieldTimer > 0 || p.BonusTimer > 0 || p.DestroyTimer > 0 || p.FreezeTimer > 0) return false;
     f.play_wav(sndSlurp);
     p.*info.drink = DrinkTime;
-    if (f.DrinkBar) {
-      f.DrinkBar->Max = DrinkTime;
-      f.DrinkBar->Position = DrinkTime;
-    }
+    f.FillDrinkBar(DrinkTime);
     return true;
   case TItemEffect::Heart:
     if (p.Energy > MaxEnergyForHeart) return false;

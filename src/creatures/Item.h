@@ -6,7 +6,7 @@
 #include "engine/OmegaSprite.h"
 #include "play/Player.h"
 
-class TKeshForm;
+class TStageServices;
 
 // What collecting an item does.
 enum class TItemEffect : std::uint8_t { Score, Heart, Drink, Map, Bullets, Rockets, SilverKey, GoldenKey };
@@ -52,7 +52,7 @@ constexpr std::int32_t DrinkTime = 500;
 
 class TItem : public TSprite {
 public:
-  TItem(TOmegaSprite* engine, TKeshForm& form);
+  TItem(TOmegaSprite* engine, TStageServices& stage);
 
   // The kind codes the rules name; treasures (0..7) and moneysacks (13, 14) differ only in picture and value.
   enum : std::uint8_t {
@@ -74,5 +74,5 @@ private:
   // Whether the player took it (it is then dead).
   bool Collect(TPointF at);
   void Sparkle(int particleKind, int count, TPointF at);
-  TKeshForm& form_;
+  TStageServices& stage_;
 };

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/MonsterKinds.h"
 #include "play/Player.h"
 
@@ -12,22 +12,22 @@ namespace {
 constexpr int kHitFlashTicks = 4;
 } // namespace
 
-TMonster::TMonster(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {}
+TMonster::TMonster(TOmegaSprite* engine, TStageServices& stage) : TSprite(engine), stage_(stage) {}
 
-bool TMonster::ItsTurn() const { return Serial % 4 == form_.S.FrameLot; }
-float TMonster::ScreenX() const { return static_cast<float>(WorldX - form_.S.ScrollX); }
-float TMonster::ScreenY() const { return static_cast<float>(WorldY - form_.S.ScrollY); }
-bool TMonster::Free(int c, int r) const { return form_.IsFree(c, r); }
-void TMonster::CreatureSound(std::uint8_t code) { form_.play_animalwav(code, WorldX, WorldY); }
+bool TMonster::ItsTurn() const { return Serial % 4 == stage_.S.FrameLot; }
+float TMonster::ScreenX() const { return static_cast<float>(WorldX - stage_.S.ScrollX); }
+float TMonster::ScreenY() const { return static_cast<float>(WorldY - stage_.S.ScrollY); }
+bool TMonster::Free(int c, int r) const { return stage_.IsFree(c, r); }
+void TMonster::CreatureSound(std::uint8_t code) { stage_.play_animalwav(code, WorldX, WorldY); }
 
 void TMonster::DoMove(float) {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const TMonsterKind& row = *FindMonsterKind(Kind);
   // A green drink freezes every monster: no counting, no sound, no tick.
   if (!s.Player || s.Player->FreezeTimer == 0) {
     if (Kind != AntHill) ++Counter;
     // The ambient call; it changes nothing but sound, so it may draw a fresh number.
-    if (s.AnimPhase == 0 && form_.Random(25) == 0) CreatureSound(Kind);
+    if (s.AnimPhase == 0 && stage_.Random(25) == 0) CreatureSound(Kind);
     if (++TickCounter == TickPeriod) Tick();
   }
   LightByDistance();
@@ -78,7 +78,7 @@ void TMonster::CommonTail() {
 }
 
 void TMonster::LightByDistance() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const long d = (std::labs(std::lround(X) - 260) + std::labs(std::lround(Y) - 260)) / 3;
   if (d >= 256) return; // far away: it keeps the colour it had
   const auto b = static_cast<std::uint8_t>(255 - d);
@@ -94,7 +94,7 @@ void TMonster::LightByDistance() {
 }
 
 void TMonster::DoDraw() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   X = ScreenX();
   Y = ScreenY();
   TImageListItem& item = ImageList->Item(ImageIndex);
@@ -113,7 +113,7 @@ void TMonster::DoDraw() {
     const auto shade = static_cast<std::uint8_t>(std::abs(static_cast<int>(X) - 300) / 4 +
                                                  std::abs(static_cast<int>(Y) - 300) / 4);
     const auto v = static_cast<std::uint8_t>(255 - shade);
-    form_.Imagelistwall.Item(late ? 4 : 3)
+    stage_.WallImages().Item(late ? 4 : 3)
         .DrawEx(X, Y - 80, 2 * s.Environment - (late ? 8 : 0), BlendMode, false, OmegaColor(v, v, v, 255), 1, 1, 0);
   }
 }

@@ -4,12 +4,12 @@
 
 #include "engine/OmegaSprite.h"
 
-class TKeshForm;
+class TStageServices;
 class TPlayer;
 
 class TMonster : public TSprite {
 public:
-  TMonster(TOmegaSprite* engine, TKeshForm& form);
+  TMonster(TOmegaSprite* engine, TStageServices& stage);
 
   // Kind codes. AntWalkingRight and ScarabWalkingRight are creation codes only: they make an Ant or a
   // Scarab that sets off to the right.
@@ -104,5 +104,5 @@ private:
   void CrawlerAnimate();
   void Land();
 
-  TKeshForm& form_;
+  TStageServices& stage_;
 };

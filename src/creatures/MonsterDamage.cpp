@@ -1,6 +1,5 @@
 // TMonster's collisions: the player's shots hit, stun and kill monsters; monsters hurt the player by touch.
-#include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/FloatingText.h"
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
@@ -41,9 +40,9 @@ void TMonster::TakeShot(std::uint8_t shotKind, TPointF contact) {
 }
 
 void TMonster::Hit(std::uint8_t shotKind, float x, float y) {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   if ((FindMonsterKind(Kind)->traits & mtVulnerable) && HitTimer == 0) {
-    form_.SpawnHitBurst(x, y, 12);
+    stage_.SpawnHitBurst(x, y, 12);
     Busy = true;
     HitTimer = kStunTicks;
     --Energy;
@@ -57,35 +56,31 @@ void TMonster::Hit(std::uint8_t shotKind, float x, float y) {
 
 void TMonster::Die(float x, float y) {
   if (IsDead()) return; // one death, one payment
-  TKeshState& s = form_.S;
+  TKeshState& s = stage_.S;
   CreatureSound(kSplatterSound);
-  form_.SpawnHitBurst(x, y, 40);
+  stage_.SpawnHitBurst(x, y, 40);
   Collisioned = false;
   TPlayer* p = s.Player;
   if (p && p->FreezeTimer > 0) CreatureSound(kFrozenDeathSound);
   if (AwardScore && p) {
     if (p->BonusTimer > 0) ScoreValue *= 5;
     p->Score += ScoreValue;
-    form_.CreatePopup(TText::Popup, X, Y + 40, 0, -1, std::to_string(ScoreValue));
+    stage_.CreatePopup(TText::Popup, X, Y + 40, 0, -1, std::to_string(ScoreValue));
   }
   Dead();
 }
 
 void TMonster::PlayImpact(int sound) {
   if (sound == kNoSound) return;
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const std::int32_t listener = s.Player ? s.Player->PosX : s.ScrollX;
-  TSoundListItem& item = form_.Keshsound.SoundList.at(static_cast<std::size_t>(sound));
-  item.SoundPositionX = static_cast<float>(WorldX - listener - 260) / 100.0f;
-  item.SoundPositionY = 0;
-  item.SoundPositionZ = 0;
-  item.Volume = s.SoundVolume;
-  item.Play();
+  stage_.PlaySoundAt(static_cast<TSoundIndex>(sound), static_cast<float>(WorldX - listener - 260) / 100.0f, 0, 0,
+                     s.SoundVolume);
 }
 
 void TMonster::HurtPlayer(TPlayer& player, std::uint8_t hurtTimer) {
-  TKeshState& s = form_.S;
-  form_.play_wav(sndHit);
+  TKeshState& s = stage_.S;
+  stage_.play_wav(sndHit);
   player.HurtTimer = hurtTimer;
   --player.Energy;
   s.HeartFlash = 100;
@@ -99,7 +94,7 @@ void TMonster::TouchPlayer(TPlayer& p, TPointF contact) {
   if (p.HurtTimer > 0) return; // still protected by the last hit
   const int sound = row.touchSound;
   const auto endGameBelowFour = [this, &p] {
-    if (p.Energy < 4) form_.EnterGameOver(500, true);
+    if (p.Energy < 4) stage_.EnterGameOver(500, true);
   };
   if (p.ShieldTimer > 0) {
     PlayImpact(sound);
@@ -122,7 +117,7 @@ void TMonster::TouchPlayer(TPlayer& p, TPointF contact) {
   }
   if (Kind == Chainsaw || Kind == CeilingChainsaw) {
     HurtPlayer(p, 20);
-    form_.SpawnHitBurst(X + contact.x, Y + contact.y, 12);
+    stage_.SpawnHitBurst(X + contact.x, Y + contact.y, 12);
     endGameBelowFour();
   }
   PlayImpact(sound);

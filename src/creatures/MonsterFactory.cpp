@@ -1,15 +1,15 @@
 // CreateMonster: the one factory every monster comes from, filling each kind from its catalogue row.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
 
-void TKeshForm::CreateMonster(std::uint8_t kind, std::int32_t x, std::int32_t y) {
+void TStageServices::CreateMonster(std::uint8_t kind, std::int32_t x, std::int32_t y) {
   // Every call counts, also for codes that make nothing: start phases and turns follow the count.
   ++S.MonsterSerial;
   const TMonsterKind* row = FindMonsterKind(kind);
   if (!row) return;
 
-  TMonster* m = Keshsprite.Create<TMonster>(row->z, *this);
+  TMonster* m = Sprites().Create<TMonster>(row->z, *this);
   m->Kind = row->kind;
   m->Serial = SerialFamily(kind) ? S.MonsterSerial : 0;
   m->WorldX = x;
@@ -23,7 +23,7 @@ void TKeshForm::CreateMonster(std::uint8_t kind, std::int32_t x, std::int32_t y)
   m->Red = m->Green = m->Blue = 255;
   m->Alpha = row->alpha;
   m->Additive = false;
-  m->ImageList = &Imagelistmonster;
+  m->ImageList = &MonsterImages();
   m->ImageIndex = row->image;
   m->AnimPos = row->pattern;
   m->ScoreValue = row->score;

@@ -2,14 +2,14 @@
 // ghost and skeletor.
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
 #include "play/Player.h"
 
 // Paces between walls and edges; with no floor ahead on either side it stands.
 void TMonster::WalkerStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
   if (Kind == LargeScorpion && AnimCounter == 0 && s.FrameRandom < 10) CreatureSound(LargeScorpion);
   // A wall ahead, or free space ahead with nothing under it.
@@ -25,7 +25,7 @@ void TMonster::WalkerStep() {
 
 // Frogs croak and the rat gnaws in place now and then.
 void TMonster::FrogStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const TMonsterKind& row = *FindMonsterKind(Kind);
   ++Phase;
   if (Phase % 8 == 0) {
@@ -45,14 +45,14 @@ void TMonster::FrogStep() {
 
 // Casts a homing spell on a frame that rolled 0.
 void TMonster::WizardStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   ++Phase;
   if (!Busy && s.FrameRandom == 0) {
     CreatureSound(Wizard);
     Busy = true;
     Phase = 0;
-    if (Direction == dirRight) form_.CreateShot(3, dirRight, ScreenX() + 64, ScreenY() + 38);
-    else form_.CreateShot(3, dirLeft, ScreenX() - 12, ScreenY() + 38);
+    if (Direction == dirRight) stage_.CreateShot(3, dirRight, ScreenX() + 64, ScreenY() + 38);
+    else stage_.CreateShot(3, dirLeft, ScreenX() - 12, ScreenY() + 38);
   }
   if (Busy && Phase > 40) Busy = false;
   if (Busy) {
@@ -68,7 +68,7 @@ void TMonster::WizardStep() {
 
 // Sinks into the floor under a low ceiling, waits, and rises again.
 void TMonster::StoneyStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
   if (Phase > 0) Busy = true;
   if (Phase == 0 && !Free(col, row - 1) && !Free(col + 1, row + 1) && ItsTurn() && AlignedH()) {
@@ -103,7 +103,7 @@ void TMonster::StoneyStep() {
 
 // Walks into walls and turns, falls off edges; a long fall kills it without pay.
 void TMonster::MummyStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
   if (Free(col, row + 1) && AlignedH()) {
     ImageIndex = 30;
@@ -135,7 +135,7 @@ void TMonster::MummyStep() {
 
 // Drifts through walls from cell to cell, now and then toward the player.
 void TMonster::GhostStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
   if (AlignedH() && AlignedV() &&
       (ItsTurn() || col < 0 || col > s.MapMaxX || row < 0 || row > s.MapMaxY))
@@ -162,7 +162,7 @@ void TMonster::GhostStep() {
 
 // Rises out of the opened sarcophagus while it fades in, untouchable, then floats after the player.
 void TMonster::SkeletorStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   if (Alpha < 255) {
     WorldY -= 2;
     Alpha = static_cast<std::uint8_t>(std::min(255, Alpha + 3));

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ float Spin(float pattern, float speedX, int first, int last) {
 
 } // namespace
 
-TParticle::TParticle(TOmegaSprite* engine, TKeshForm& form) : TSimpleAnimSprite(engine), form_(form) {}
+TParticle::TParticle(TOmegaSprite* engine, TStageServices& stage) : TSimpleAnimSprite(engine), stage_(stage) {}
 
 void TParticle::DoMove(float moveCount) {
   (void)moveCount;
@@ -62,8 +62,8 @@ void TParticle::DoMove(float moveCount) {
   SpeedY += Gravity;
   WorldY += SpeedY;
   WorldX += SpeedX;
-  X = WorldX - static_cast<float>(form_.S.ScrollX);
-  Y = WorldY - static_cast<float>(form_.S.ScrollY);
+  X = WorldX - static_cast<float>(stage_.S.ScrollX);
+  Y = WorldY - static_cast<float>(stage_.S.ScrollY);
 
   switch (Kind) {
   case 65:
@@ -72,7 +72,7 @@ void TParticle::DoMove(float moveCount) {
     if (Alpha > 2) Alpha = static_cast<std::uint8_t>(Alpha - 2);
     break;
   case 67: // twinkles 9, 8, 9, 10, 11, 10, ...
-    if (form_.S.AnimPhase % 3 == 0) {
+    if (stage_.S.AnimPhase % 3 == 0) {
       if (!TwinkleUp) {
         AnimPos -= 1;
         if (Pattern() <= 8) TwinkleUp = true;
@@ -104,16 +104,16 @@ void TParticle::DoDraw() {
                                    OmegaColor(Red, Green, Blue, Alpha), ScaleX, ScaleY);
 }
 
-void TKeshForm::SpawnParticle(int kind, int spreadX, int phaseRange, bool slowing, float gravity, float phaseStep,
+void TStageServices::SpawnParticle(int kind, int spreadX, int phaseRange, bool slowing, float gravity, float phaseStep,
                               int alpha, int life, int z, int spreadY, float speedY, float speedX, float y, float x) {
   // Lower detail thins the effects out: one in three dropped at 0, one in four at 1.
   if (S.DetailLevel == 0 && Random(3) == 0) return;
   if (S.DetailLevel == 1 && Random(4) == 0) return;
-  if (Keshsprite.LiveCount() > ParticleSpriteLimit) return;
+  if (Sprites().LiveCount() > ParticleSpriteLimit) return;
 
   const int r1 = Random(spreadX), r2 = Random(spreadX);
   const int r3 = Random(spreadY), r4 = Random(spreadY);
-  TParticle* p = Keshsprite.Create<TParticle>(z, *this);
+  TParticle* p = Sprites().Create<TParticle>(z, *this);
   p->WorldX = std::round(x + static_cast<float>(S.ScrollX + r1 - r2));
   p->WorldY = std::round(y + static_cast<float>(S.ScrollY + r3 - r4));
   p->X = p->WorldX - static_cast<float>(S.ScrollX);
@@ -129,7 +129,7 @@ void TKeshForm::SpawnParticle(int kind, int spreadX, int phaseRange, bool slowin
   if (phaseRange < 0 && Random(2) == 0) p->ParticlePhase = -p->ParticlePhase;
 
   const TParticleKind& info = KindInfo(kind);
-  p->ImageList = &Imagelistmonster;
+  p->ImageList = &MonsterImages();
   p->ImageIndex = info.image < 0 ? kind : info.image;
   p->AnimPos = static_cast<float>(info.startPattern);
   p->Red = info.red;
@@ -138,9 +138,9 @@ void TKeshForm::SpawnParticle(int kind, int spreadX, int phaseRange, bool slowin
   p->ScaleX = p->ScaleY = info.scaleMin + 0.1f * static_cast<float>(Random(info.scaleSteps));
   p->Name = "particle";
   p->Collisioned = false;
-  if (Imagelistmonster.Has(p->ImageIndex)) {
-    p->Width = Imagelistmonster[p->ImageIndex].PatternWidth();
-    p->Height = Imagelistmonster[p->ImageIndex].PatternHeight();
+  if (MonsterImages().Has(p->ImageIndex)) {
+    p->Width = MonsterImages()[p->ImageIndex].PatternWidth();
+    p->Height = MonsterImages()[p->ImageIndex].PatternHeight();
   }
   p->Alpha = static_cast<std::uint8_t>(std::clamp(alpha, 0, 255));
   p->Gravity = gravity;

@@ -4,11 +4,11 @@
 
 #include "engine/OmegaSprite.h"
 
-class TKeshForm;
+class TStageServices;
 
 class TParticle : public TSimpleAnimSprite {
 public:
-  TParticle(TOmegaSprite* engine, TKeshForm& form);
+  TParticle(TOmegaSprite* engine, TStageServices& stage);
 
   std::int32_t Kind = 0;
   bool Slowing = false;   // speeds decay towards 0
@@ -24,7 +24,7 @@ public:
   void DoDraw() override;
 
 private:
-  TKeshForm& form_;
+  TStageServices& stage_;
 };
 
 // More sprites than this and no particle is made.

@@ -1,6 +1,6 @@
 // The kind steps of the creatures on ropes: wormies and the small scorpion on the wall beside a rope, the madbat
 // swinging about the rope itself.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr std::uint8_t kBatCry = 36;
 
 // Crawls up and down the wall it clings to; it decides once every 22 ticks, so it may overshoot a cell.
 void TMonster::RopeClimberStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   if (Busy) { // stunned by a hit
     Direction = dirNone;
     if (HitTimer == 0) Busy = false;
@@ -49,10 +49,10 @@ void TMonster::RopeClimberStep() {
 
 // Flies up and down its rope and now and then swings round it to the other side.
 void TMonster::MadbatStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
-  if (Direction == dirUp && !form_.IsRope(col, row)) Direction = dirNone;
-  if (Direction == dirDown && !form_.IsRope(col, row + 1)) Direction = dirNone;
+  if (Direction == dirUp && !stage_.IsRope(col, row)) Direction = dirNone;
+  if (Direction == dirDown && !stage_.IsRope(col, row + 1)) Direction = dirNone;
   if (Direction == dirNone) {
     if (Free(col, row)) Direction = dirUp;
     else if (Free(col, row + 1)) Direction = dirDown;

@@ -1,7 +1,7 @@
 // The kind steps of the shooters: fire shooters that open and spit a fireball, and wall cannons in blastable blocks.
 #include <string>
 
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/FloatingText.h"
 #include "creatures/Monster.h"
 #include "creatures/Shot.h"
@@ -26,8 +26,8 @@ void TMonster::FireShooterStep() {
     ImageIndex = kShooterFiring;
     AnimPos = static_cast<float>((Phase - 124) / 3);
     if (Phase == 152) {
-      if (Kind == FireShooterLeft) form_.CreateShot(shFireball, dirLeft, ScreenX() + 40, ScreenY() + 46);
-      else form_.CreateShot(shFireball, dirRight, ScreenX() + 20, ScreenY() + 46);
+      if (Kind == FireShooterLeft) stage_.CreateShot(shFireball, dirLeft, ScreenX() + 40, ScreenY() + 46);
+      else stage_.CreateShot(shFireball, dirRight, ScreenX() + 20, ScreenY() + 46);
       CreatureSound(kFireSound);
     }
   } else if (Phase >= 172 && Phase <= 195) {
@@ -42,10 +42,10 @@ void TMonster::FireShooterStep() {
 
 // Fires every 74 ticks, high or low by the frame's roll, until a rocket blasts the block it sits in.
 void TMonster::WallCannonStep() {
-  TKeshState& s = form_.S;
-  if (form_.TileGrid.Holds(Col(), Row(), 0)) {
+  TKeshState& s = stage_.S;
+  if (stage_.TileAt(Col(), Row()) == 0) {
     if (s.Player) s.Player->Score += kCannonPrize; // no red-drink bonus for a blasted cannon
-    form_.CreatePopup(TText::Popup, ScreenX() + 10, ScreenY() + 50, 0, -1, std::to_string(kCannonPrize));
+    stage_.CreatePopup(TText::Popup, ScreenX() + 10, ScreenY() + 50, 0, -1, std::to_string(kCannonPrize));
     Dead();
     return;
   }
@@ -53,7 +53,7 @@ void TMonster::WallCannonStep() {
   Phase = fires ? 0 : NextPhase(Phase);
   if (!fires) return;
   const float offset = s.FrameRandom > 129 ? 50.0f : 0.0f;
-  if (Kind == WallCannonRight) form_.CreateShot(shFireball, dirRight, ScreenX() + 80, ScreenY() + offset);
-  else form_.CreateShot(shFireball, dirLeft, ScreenX(), ScreenY() + offset);
+  if (Kind == WallCannonRight) stage_.CreateShot(shFireball, dirRight, ScreenX() + 80, ScreenY() + offset);
+  else stage_.CreateShot(shFireball, dirLeft, ScreenX(), ScreenY() + offset);
   CreatureSound(kFireSound);
 }

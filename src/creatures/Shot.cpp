@@ -5,8 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 #include "play/Player.h"
 
@@ -20,12 +19,12 @@ constexpr int SpellMaxSpeed = 5;
 bool IsWall(std::int32_t v) { return v >= 100 && v <= 299; }
 } // namespace
 
-TGeschoss::TGeschoss(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {}
+TGeschoss::TGeschoss(TOmegaSprite* engine, TStageServices& stage) : TSprite(engine), stage_(stage) {}
 
-void TKeshForm::CreateShot(std::uint8_t kind, std::uint8_t direction, float x, float y) {
+void TStageServices::CreateShot(std::uint8_t kind, std::uint8_t direction, float x, float y) {
   if (kind >= ShotKinds.size()) return;
   const TShotKind& info = ShotKinds[kind];
-  TGeschoss* shot = Keshsprite.Create<TGeschoss>(0, *this);
+  TGeschoss* shot = Sprites().Create<TGeschoss>(0, *this);
   shot->Kind = kind;
   shot->Direction = direction;
   shot->WorldX = static_cast<std::int32_t>(std::round(x + static_cast<float>(S.ScrollX)));
@@ -33,16 +32,16 @@ void TKeshForm::CreateShot(std::uint8_t kind, std::uint8_t direction, float x, f
   shot->X = x;
   shot->Y = y;
   shot->Name = "geschoss";
-  shot->ImageList = &Imagelistmonster;
+  shot->ImageList = &MonsterImages();
   shot->ImageIndex = info.image;
   shot->AnimPos = info.leftPattern && direction == TPlayer::dirLeft ? 1.0f : 0.0f;
   if (info.additive) {
     shot->Additive = true;
     shot->Alpha = 180;
   }
-  if (Imagelistmonster.Has(info.image)) {
-    shot->Width = Imagelistmonster[info.image].PatternWidth();
-    shot->Height = Imagelistmonster[info.image].PatternHeight();
+  if (MonsterImages().Has(info.image)) {
+    shot->Width = MonsterImages()[info.image].PatternWidth();
+    shot->Height = MonsterImages()[info.image].PatternHeight();
   }
   shot->Collisioned = true;
   shot->PixelCheck = true;
@@ -50,7 +49,7 @@ void TKeshForm::CreateShot(std::uint8_t kind, std::uint8_t direction, float x, f
 
 void TGeschoss::DoMove(float moveCount) {
   (void)moveCount;
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   ++Age;
   X = static_cast<float>(WorldX - s.ScrollX - s.PlayerDeltaX);
   Y = static_cast<float>(WorldY - s.ScrollY - s.PlayerDeltaY);
@@ -75,7 +74,7 @@ void TGeschoss::Trail() {
   float x = X;
   if (info.trailBehind && Direction == TPlayer::dirLeft && ImageList && ImageList->Has(ImageIndex))
     x -= static_cast<float>(ImageList->Item(ImageIndex).PatternWidth() / 2);
-  form_.SpawnParticle(info.trailKind, info.trailSpread, info.trailPhase, false, 0.0f, info.trailStep, 150,
+  stage_.SpawnParticle(info.trailKind, info.trailSpread, info.trailPhase, false, 0.0f, info.trailStep, 150,
                       info.trailLife, 0, info.trailSpread, 0.0f, 0.0f, Y + static_cast<float>(info.trailDy), x);
 }
 
@@ -93,7 +92,7 @@ void TGeschoss::Home() {
   AnimPos = Pattern() >= 15 ? 8.0f : AnimPos + 1;
   WorldX += SpeedX;
   WorldY += SpeedY;
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const std::int32_t targetX = s.Player ? s.Player->PosX : s.ScrollX;
   const std::int32_t targetY = s.Player ? s.Player->PosY : s.ScrollY;
   if (WorldX < targetX + 280) ++SpeedX;
@@ -106,12 +105,12 @@ void TGeschoss::Home() {
 
 // Four pixels on; a cell is tested for blocking only in the frame the shot enters it.
 void TGeschoss::Fly(bool left) {
-  TKeshForm& f = form_;
+  TStageServices& f = stage_;
   WorldX += left ? -ShotSpeed : ShotSpeed;
   const int row = WorldY / 80;
   const int inCell = WorldX % 80;
   if ((left ? inCell > 75 : inCell < 5) && !f.IsFree(WorldX / 80, row)) {
-    if (Info().blastsWalls && IsWall(f.TileGrid.At(WorldX / 80, row))) {
+    if (Info().blastsWalls && IsWall(f.TileAt(WorldX / 80, row))) {
       f.BlastBlock(WorldX / 80, row);
       f.S.QuakeTimer = 20;
     }
@@ -120,33 +119,28 @@ void TGeschoss::Fly(bool left) {
   // Breakables on the way; the shot flies on through them.
   const int col = left ? (WorldX + 20) / 80 : WorldX / 80;
   const float shardX = left ? X - 50 : X + 50;
-  const std::int32_t v = f.TileGrid.At(col, row);
+  const std::int32_t v = f.TileAt(col, row);
   if (v == Jar) {
-    f.TileGrid.Set(col, row, Jar + 1);
+    f.SetTile(col, row, Jar + 1);
     f.play_animalwav(10, WorldX, WorldY);
     Shatter(shardX, Y - 10);
   } else if (v == Urn) {
-    f.TileGrid.Set(col, row, Urn + 1);
+    f.SetTile(col, row, Urn + 1);
     Shatter(shardX, Y - 10);
     if (left) {
       f.play_animalwav(25, WorldX, WorldY);
     } else {
-      TSoundListItem& sound = f.Keshsound.SoundList.at(sndShatter);
-      sound.SoundPositionX = static_cast<float>((360 - static_cast<int>(X)) / 50);
-      sound.SoundPositionY = 0;
-      sound.SoundPositionZ = 0;
-      sound.Volume = f.S.SoundVolume;
-      sound.Play();
+      f.PlaySoundAt(sndShatter, static_cast<float>((360 - static_cast<int>(X)) / 50), 0, 0, f.S.SoundVolume);
     }
   }
 }
 
 void TGeschoss::Shatter(float x, float y) {
   for (int i = 0; i < 13; ++i) {
-    const int alpha = 105 - form_.Random(20);
-    const int speedY = form_.Random(7) - 3;
-    const int speedX = form_.Random(7) - 3;
-    form_.SpawnParticle(26, 20, 3, true, 0.04f, 0.2f, alpha, 16, 0, 20, static_cast<float>(speedY),
+    const int alpha = 105 - stage_.Random(20);
+    const int speedY = stage_.Random(7) - 3;
+    const int speedX = stage_.Random(7) - 3;
+    stage_.SpawnParticle(26, 20, 3, true, 0.04f, 0.2f, alpha, 16, 0, 20, static_cast<float>(speedY),
                         static_cast<float>(speedX), y, x);
   }
 }
@@ -160,7 +154,7 @@ void TGeschoss::DoCollision(TSprite& other, TPointF contact) {
 }
 
 void TGeschoss::HitPlayer() {
-  TKeshForm& f = form_;
+  TStageServices& f = stage_;
   TPlayer& p = *f.S.Player;
   if (p.HurtTimer > 0 || p.ShieldTimer > 0) return; // flies on through him
   if (p.DestroyTimer > 0 || p.FreezeTimer > 0) {     // vanishes on him
@@ -183,8 +177,8 @@ void TGeschoss::DoDraw() {
   item.DrawEx(X, Y, Pattern(), BlendMode, Additive, OmegaColor(Red, Green, Blue, Alpha), ScaleX, ScaleY, Angle);
 }
 
-void TKeshForm::BlastBlock(int col, int row) {
-  if (!TileGrid.Holds(col, row, HardWall)) TileGrid.Set(col, row, 0);
+void TStageServices::BlastBlock(int col, int row) {
+  if (!(TileAt(col, row) == HardWall)) SetTile(col, row, 0);
   play_wav(sndImplosion);
   const float x = static_cast<float>(col * 80 - S.ScrollX + 30);
   const float y = static_cast<float>(row * 80 - S.ScrollY + 30);

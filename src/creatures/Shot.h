@@ -5,7 +5,7 @@
 
 #include "engine/OmegaSprite.h"
 
-class TKeshForm;
+class TStageServices;
 
 // Shot kinds.
 enum : std::uint8_t { shBullet = 0, shRocket = 1, shFireball = 2, shSpell = 3 };
@@ -34,7 +34,7 @@ inline constexpr std::array<TShotKind, 4> ShotKinds{{
 
 class TGeschoss : public TSprite {
 public:
-  TGeschoss(TOmegaSprite* engine, TKeshForm& form);
+  TGeschoss(TOmegaSprite* engine, TStageServices& stage);
 
   std::uint8_t Kind = 0;
   std::int32_t WorldX = 0, WorldY = 0; // world position of the top-left corner
@@ -54,5 +54,5 @@ private:
   void HitPlayer();
   // 13 shards of a breaking jar or urn at screen point (x, y).
   void Shatter(float x, float y);
-  TKeshForm& form_;
+  TStageServices& stage_;
 };

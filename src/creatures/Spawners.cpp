@@ -1,5 +1,5 @@
 // The kind steps of the spawners: the mummy shrine and the ant hill release monsters while they stand.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
 namespace {
@@ -11,7 +11,7 @@ constexpr std::uint8_t kRumble = 71;
 void TMonster::MummyShrineStep() {
   if (Counter != 0 || Phase > 0) ++Phase;
   if (Phase == 18) {
-    form_.CreateMonster(Mummy, WorldX, WorldY);
+    stage_.CreateMonster(Mummy, WorldX, WorldY);
     --Counter;
   }
   if (Phase <= 9) {
@@ -31,11 +31,11 @@ void TMonster::MummyShrineStep() {
 
 // Waits in its closed 9-tick loop until a lucky frame, opens and lets one ant out; Counter holds the ants left.
 void TMonster::AntHillStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   ++Phase;
   if (Phase == 16) {
     --Counter;
-    form_.CreateMonster(Ant, WorldX, WorldY + 2);
+    stage_.CreateMonster(Ant, WorldX, WorldY + 2);
   }
   if (Phase < 9) {
     ImageIndex = kHillImage;

@@ -1,5 +1,5 @@
 // The kind step of the ceiling spiders: they walk under ceilings, and the little one lowers itself on its thread.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
 namespace {
@@ -10,7 +10,7 @@ constexpr int kDanglePatterns = 9; // patterns of the first dangling image
 } // namespace
 
 void TMonster::SpiderStep() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   const int col = Col(), row = Row();
   if (!Busy) {
     // A walker upside down: it needs a ceiling over the cell ahead.

@@ -1,6 +1,6 @@
 // The kind steps of the traps that hurt by touch: floor and rope traps, chainsaws and the dripper. Their
 // animation decides when they can hurt, since touching is tested on the current pattern's pixels.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
 namespace {

@@ -3,19 +3,15 @@
 
 #include <cmath>
 
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "creatures/Monster.h"
 
-TPlayer::TPlayer(TOmegaSprite* engine, TKeshForm& form) : TSprite(engine), form_(form) {
+TPlayer::TPlayer(TOmegaSprite* engine, TStageServices& stage) : TSprite(engine), stage_(stage) {
   Name = "player";
 }
 
-void TKeshForm::draw_player() {
-  if (S.Player) S.Player->ChoosePicture();
-}
-
 void TPlayer::ChoosePicture() {
-  if (form_.S.GameState == gsGameOver) return;
+  if (stage_.S.GameState == gsGameOver) return;
 
   struct TTint { std::uint8_t r, g, b, a; };
   const TTint tint = HurtTimer > 0     ? TTint{255, 25, 25, 155}
@@ -82,9 +78,9 @@ void TPlayer::DrawWithShadow(float dy) {
 }
 
 void TPlayer::DoDraw() {
-  TKeshState& s = form_.S;
-  form_.KeshScreen.SetBlendMode(bmNormal);
-  if (AlignedAcross()) form_.ShowPrompt(CellX(), CellY());
+  TKeshState& s = stage_.S;
+  stage_.Screen().SetBlendMode(bmNormal);
+  if (AlignedAcross()) stage_.ShowPrompt(CellX(), CellY());
 
   if (s.GameState == gsGameOver) {
     // Dead: the death animation, the body sinking into free space below.
@@ -95,7 +91,7 @@ void TPlayer::DoDraw() {
       if (s.AnimPhase == 0) p = advance(p);
       ++sink;
     }
-    if (AlignedAcross() && form_.IsFree(CellX(), CellY() + 1)) {
+    if (AlignedAcross() && stage_.IsFree(CellX(), CellY() + 1)) {
       ++PosY;
       if (sink > 73 && s.AnimPhase == 0) p = advance(p);
     }

@@ -2,13 +2,14 @@
 #pragma once
 #include <cstdint>
 
+#include "core/SoundIndex.h"
 #include "engine/OmegaSprite.h"
 
-class TKeshForm;
+class TStageServices;
 
 class TPlayer : public TSprite {
 public:
-  TPlayer(TOmegaSprite* engine, TKeshForm& form);
+  TPlayer(TOmegaSprite* engine, TStageServices& stage);
 
   std::uint8_t Action = 0;              // see the action codes below
   std::int32_t PosX = 0, PosY = 0;      // world top-left minus 260 in each axis
@@ -66,8 +67,8 @@ private:
   void StartMoveBetweenMoves();
   void AdvanceMove();
   void WalkSideways(bool left);
-  void PlayClimbSound(int sound);
+  void PlayClimbSound(TSoundIndex sound);
   // The sprite's image twice, a shadow and then itself, dy pixels below its position.
   void DrawWithShadow(float dy);
-  TKeshForm& form_;
+  TStageServices& stage_;
 };

@@ -1,5 +1,5 @@
 // The player's rules of one game frame: timers, rope moves, weapons, walking, climbing, ducking and jumping.
-#include "core/KeshForm.h"
+#include "core/StageServices.h"
 #include "play/Player.h"
 
 namespace {
@@ -8,11 +8,11 @@ constexpr int kMuzzleFlashKind = 5; // the smoke and dust particle, whose first 
 } // namespace
 
 void TPlayer::RunTimers() {
-  const TKeshState& s = form_.S;
+  const TKeshState& s = stage_.S;
   if (DoorTimer > 0 && s.AnimPhase == 0) {
     --DoorTimer;
     if (DoorTimer == 100) DoorTimer = 0;
-    if (DoorTimer == 7 || DoorTimer == 25 || DoorTimer == 107 || DoorTimer == 125) form_.play_wav(sndRumble);
+    if (DoorTimer == 7 || DoorTimer == 25 || DoorTimer == 107 || DoorTimer == 125) stage_.play_wav(sndRumble);
   }
   if (Action == acTurn) {
     --ActionTimer;
@@ -53,7 +53,7 @@ void TPlayer::RunWeapons() {
   }
   if (Action == acReload && ActionTimer > 0) {
     --ActionTimer;
-    if (ActionTimer == 10) form_.play_wav(sndReload);
+    if (ActionTimer == 10) stage_.play_wav(sndReload);
     if (ActionTimer == 0) Action = acStand;
   }
   if (Action == acLoadBazooka && ActionTimer > 0) {
@@ -75,7 +75,7 @@ void TPlayer::RunMove() {
 }
 
 void TPlayer::AdvanceMove() {
-  TKeshState& s = form_.S;
+  TKeshState& s = stage_.S;
   ++StepCount;
   const bool across = Facing == dirRight || Facing == dirLeft;
   if ((across && (PosX + 260) % 10 == 0) || (!across && (PosY + 260) % 10 == 0)) ++AnimFrame;
@@ -89,17 +89,15 @@ void TPlayer::AdvanceMove() {
   if (AnimFrame > 7) AnimFrame = 0;
 }
 
-void TPlayer::PlayClimbSound(int sound) {
+void TPlayer::PlayClimbSound(TSoundIndex sound) {
   // Every other step of the climb at half volume.
-  TSoundListItem& item = form_.Keshsound.SoundList.at(static_cast<std::size_t>(sound));
-  item.SoundPositionX = item.SoundPositionY = item.SoundPositionZ = 0;
-  item.Volume = ClimbStepToggle ? form_.S.SoundVolume : form_.S.SoundVolume / 2;
+  const int volume = ClimbStepToggle ? stage_.S.SoundVolume : stage_.S.SoundVolume / 2;
   ClimbStepToggle = !ClimbStepToggle;
-  item.Play();
+  stage_.PlaySoundAt(sound, 0, 0, 0, volume);
 }
 
 void TPlayer::StartMoveBetweenMoves() {
-  TKeshForm& f = form_;
+  TStageServices& f = stage_;
   TKeshState& s = f.S;
   const auto c = [this] { return CellX(); };
   const auto r = [this] { return CellY(); };
@@ -233,7 +231,7 @@ void TPlayer::StartMoveBetweenMoves() {
 }
 
 void TPlayer::WalkSideways(bool left) {
-  TKeshForm& f = form_;
+  TStageServices& f = stage_;
   const int r = CellY();
   const int target = left ? (PosX + 220) / 80 : CellX() + 1;
   // The cell ahead must be free with a floor or a rope top under it: the player never falls.

@@ -24,6 +24,16 @@ constexpr std::size_t RecordIndex(std::int32_t frame) {
 }
 } // namespace
 
+void TKeshForm::draw_player() {
+  if (S.Player) S.Player->ChoosePicture();
+}
+
+void TKeshForm::FillDrinkBar(int frames) {
+  if (!DrinkBar) return;
+  DrinkBar->Max = frames;
+  DrinkBar->Position = frames;
+}
+
 std::uint32_t TKeshForm::PlayInput() const {
   if (S.GameState == gsDemo) return DemoInput[RecordIndex(S.DemoFrame)];
   return S.JoystickMode ? KeshInput.Joystick.InputState : KeshInput.Keyboard.InputState;
