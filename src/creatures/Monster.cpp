@@ -59,10 +59,10 @@ void TMonster::CommonTail() {
   if (HitTimer != 0 && --HitTimer == 0) recover();
   if (!Busy) {
     switch (Direction) {
-    case dirUp: WorldY -= 2; break;
-    case dirDown: WorldY += 2; break;
-    case dirRight: WorldX += 2; break;
-    case dirLeft: WorldX -= 2; break;
+    case dirUp: WorldY -= row.walkStep; break;
+    case dirDown: WorldY += row.walkStep; break;
+    case dirRight: WorldX += row.walkStep; break;
+    case dirLeft: WorldX -= row.walkStep; break;
     default: break;
     }
   }

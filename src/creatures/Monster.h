@@ -2,6 +2,7 @@
 #pragma once
 #include <cstdint>
 
+#include "core/SoundIndex.h"
 #include "engine/OmegaSprite.h"
 
 class TStageServices;
@@ -95,7 +96,7 @@ private:
   void LightByDistance();
   void CreatureSound(std::uint8_t code);
   // The monster's impact sound, placed by its offset from the player.
-  void PlayImpact(int sound);
+  void PlayImpact(TSoundIndex sound);
   void TouchPlayer(TPlayer& player, TPointF contact);
   // The player loses one energy, flashing the heart, and is protected for hurtTimer.
   void HurtPlayer(TPlayer& player, std::uint8_t hurtTimer);

@@ -70,11 +70,11 @@ void TMonster::Die(float x, float y) {
   Dead();
 }
 
-void TMonster::PlayImpact(int sound) {
+void TMonster::PlayImpact(TSoundIndex sound) {
   if (sound == kNoSound) return;
   const TKeshState& s = stage_.S;
   const std::int32_t listener = s.Player ? s.Player->PosX : s.ScrollX;
-  stage_.PlaySoundAt(static_cast<TSoundIndex>(sound), static_cast<float>(WorldX - listener - 260) / 100.0f, 0, 0,
+  stage_.PlaySoundAt(sound, static_cast<float>(WorldX - listener - 260) / 100.0f, 0, 0,
                      s.SoundVolume);
 }
 
@@ -92,7 +92,7 @@ void TMonster::TouchPlayer(TPlayer& p, TPointF contact) {
   // A crawler on the wall beside the player's side of the rope passes him by.
   if (IsCrawler(Kind) && onRopeBeside) return;
   if (p.HurtTimer > 0) return; // still protected by the last hit
-  const int sound = row.touchSound;
+  const TSoundIndex sound = row.touchSound;
   const auto endGameBelowFour = [this, &p] {
     if (p.Energy < 4) stage_.EnterGameOver(500, true);
   };
