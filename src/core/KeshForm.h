@@ -308,6 +308,15 @@ public:
   // still and pile up on the torch until the stage runs again (and fill the sprite list meanwhile).
   void DrawTorchHalos(int scrollX, int scrollY);
   void DrawFrontLayer(int scrollX, int scrollY);
+  // The stage's layers in their one order at the camera: background, shadow and middle layers; the
+  // player's picture and SpriteStep when asked; the torch flames, or only their halos in a frame in
+  // which nothing moves; the front layer; the HUD with the given counts when asked.
+  struct TStageLayers {
+    bool player = false, sprites = true, flames = true, hud = true;
+    int energy = 8, bullets = 14, posY = 0, rockets = 2;
+  };
+  void DrawStage(const TStageLayers& layers);
+  // DrawStage with sprites and flames, without the player's picture.
   void DrawWorld(bool hud, int energy, int posY, int rockets, int bullets);
   void DrawHud(int energy, int bullets, int posY, int rockets);
   // v - (v x d) div 255: a colour channel v (0..255) darkened by the distance d (0..255).

@@ -10,12 +10,7 @@ constexpr int MenuButtonCount = 5; // the main menu's, drawn as frames only
 } // namespace
 
 void TKeshForm::DrawStillWorld(int energy, int bullets, int posY, int rockets) {
-  DrawBackgroundLayer(S.ScrollX, S.ScrollY);
-  DrawShadowLayer(S.ScrollX, S.ScrollY);
-  DrawMiddleLayer(S.ScrollX, S.ScrollY);
-  DrawTorchHalos(S.ScrollX, S.ScrollY);
-  DrawFrontLayer(S.ScrollX, S.ScrollY);
-  DrawHud(energy, bullets, posY, rockets);
+  DrawStage({.sprites = false, .flames = false, .energy = energy, .bullets = bullets, .posY = posY, .rockets = rockets});
 }
 
 void TKeshForm::MenuFadeScreen() {

@@ -20,14 +20,9 @@ void TKeshForm::DrawScoreAndKeys(TColor slotColor, int slotBlend, bool slotAddit
 
 void TKeshForm::DrawFrozenStage() {
   const TPlayer& p = *S.Player;
-  DrawBackgroundLayer(S.ScrollX, S.ScrollY);
-  DrawShadowLayer(S.ScrollX, S.ScrollY);
-  DrawMiddleLayer(S.ScrollX, S.ScrollY);
-  draw_player();
-  SpriteStep(); // drawn, collided and swept, but nothing moves
-  DrawTorchHalos(S.ScrollX, S.ScrollY);
-  DrawFrontLayer(S.ScrollX, S.ScrollY);
-  DrawHud(p.Energy, p.Bullets, p.PosY, p.Rockets);
+  // Drawn, collided and swept, but nothing moves.
+  DrawStage({.player = true, .flames = false, .energy = p.Energy, .bullets = p.Bullets, .posY = p.PosY,
+             .rockets = p.Rockets});
   // Opaque slots here, where the running stage draws them dimmed.
   DrawScoreAndKeys(OmegaColor(55, 55, 0, 255), bmNormal, false);
 }

@@ -80,14 +80,7 @@ void TKeshForm::RunGameScreen() {
 
   Keshsprite.Move(1.0f);
 
-  DrawBackgroundLayer(S.ScrollX, S.ScrollY);
-  DrawShadowLayer(S.ScrollX, S.ScrollY);
-  DrawMiddleLayer(S.ScrollX, S.ScrollY);
-  draw_player();
-  SpriteStep();
-  DrawTorchFlames(S.ScrollX, S.ScrollY);
-  DrawFrontLayer(S.ScrollX, S.ScrollY);
-  DrawHud(p.Energy, p.Bullets, p.PosY, p.Rockets);
+  DrawStage({.player = true, .energy = p.Energy, .bullets = p.Bullets, .posY = p.PosY, .rockets = p.Rockets});
   DrawScoreAndKeys(OmegaColor(55, 55, 55, 110), bmAdd, true);
 
   if (S.GameState == gsDemo && S.FrameCounter % 40 < 25)

@@ -41,13 +41,7 @@ void TKeshForm::StageTallyScreen() {
 
   if (S.ScreenTimer > 250) {
     // The stage frozen: its sprites are drawn but none moves, so the torches glow without flames.
-    DrawBackgroundLayer(S.ScrollX, S.ScrollY);
-    DrawShadowLayer(S.ScrollX, S.ScrollY);
-    DrawMiddleLayer(S.ScrollX, S.ScrollY);
-    SpriteStep();
-    DrawTorchHalos(S.ScrollX, S.ScrollY);
-    DrawFrontLayer(S.ScrollX, S.ScrollY);
-    DrawHud(p.Energy, p.Bullets, 0, p.Rockets);
+    DrawStage({.flames = false, .energy = p.Energy, .bullets = p.Bullets, .posY = 0, .rockets = p.Rockets});
   } else if (S.ScreenTimer > 0) {
     DrawStillWorld(8, 14, 0, 2);
     Imagelistkarten.Item(1).Draw(0, 0, 0, bmNormal, false, OmegaColor(255, 255, 255, 255 - S.ScreenTimer));

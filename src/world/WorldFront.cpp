@@ -100,12 +100,18 @@ void TKeshForm::DrawFrontLayer(int scrollX, int scrollY) {
   });
 }
 
-void TKeshForm::DrawWorld(bool hud, int energy, int posY, int rockets, int bullets) {
+void TKeshForm::DrawStage(const TStageLayers& layers) {
   DrawBackgroundLayer(S.ScrollX, S.ScrollY);
   DrawShadowLayer(S.ScrollX, S.ScrollY);
   DrawMiddleLayer(S.ScrollX, S.ScrollY);
-  SpriteStep();
-  DrawTorchFlames(S.ScrollX, S.ScrollY);
+  if (layers.player) draw_player();
+  if (layers.sprites) SpriteStep();
+  if (layers.flames) DrawTorchFlames(S.ScrollX, S.ScrollY);
+  else DrawTorchHalos(S.ScrollX, S.ScrollY);
   DrawFrontLayer(S.ScrollX, S.ScrollY);
-  if (hud) DrawHud(energy, bullets, posY, rockets);
+  if (layers.hud) DrawHud(layers.energy, layers.bullets, layers.posY, layers.rockets);
+}
+
+void TKeshForm::DrawWorld(bool hud, int energy, int posY, int rockets, int bullets) {
+  DrawStage({.hud = hud, .energy = energy, .bullets = bullets, .posY = posY, .rockets = rockets});
 }
