@@ -85,3 +85,48 @@ struct TKeshState {
   std::int32_t DemoFrame = 0;
   std::int32_t DemoLength = 3000;
 };
+
+// The shared variables the headless runner reports, by their names and in its order: the one list its
+// state JSON is built from. A variable added above that a test or tool should see gets its line here.
+template <class State, class Visit> void VisitReportedState(State& s, Visit&& visit) {
+  visit("GameState", s.GameState);
+  visit("ResumeState", s.ResumeState);
+  visit("PreviousState", s.PreviousState);
+  visit("ScreenTimer", s.ScreenTimer);
+  visit("AnimPhase", s.AnimPhase);
+  visit("FrameCounter", s.FrameCounter);
+  visit("Pulse", s.Pulse);
+  visit("PulseFalling", s.PulseFalling);
+  visit("Environment", s.Environment);
+  visit("StageIndex", s.StageIndex);
+  visit("NextEnvironment", s.NextEnvironment);
+  visit("NextStageIndex", s.NextStageIndex);
+  visit("MapMaxX", s.MapMaxX);
+  visit("MapMaxY", s.MapMaxY);
+  visit("StagePath", s.StagePath);
+  visit("StageCode", s.StageCode);
+  visit("ScrollX", s.ScrollX);
+  visit("ScrollY", s.ScrollY);
+  visit("PlayerDeltaX", s.PlayerDeltaX);
+  visit("PlayerDeltaY", s.PlayerDeltaY);
+  visit("FrameRandom", s.FrameRandom);
+  visit("FrameLot", s.FrameLot);
+  visit("CarriedScore", s.CarriedScore);
+  visit("FinalScore", s.FinalScore);
+  visit("HeartFlash", s.HeartFlash);
+  visit("BulletFlash", s.BulletFlash);
+  visit("RocketFlash", s.RocketFlash);
+  visit("QuakeTimer", s.QuakeTimer);
+  visit("SarcophagiLeft", s.SarcophagiLeft);
+  visit("MonsterSerial", s.MonsterSerial);
+  visit("DemoFrame", s.DemoFrame);
+  visit("DetailLevel", s.DetailLevel);
+  visit("GameSpeed", s.GameSpeed);
+  visit("MusicSetting", s.MusicSetting);
+  visit("SoundVolume", s.SoundVolume);
+  visit("MusicVolume", s.MusicVolume);
+  visit("Brightness", s.Brightness);
+  visit("JoystickMode", s.JoystickMode);
+  visit("MediaProblem", s.MediaProblem);
+  visit("ErrorCount", s.ErrorCount);
+}
