@@ -35,6 +35,11 @@ CASES = {
 }
 
 
+# Every wait below is an upper bound on polling, not a delay: generous bounds cost nothing on a quiet
+# machine and keep a busy one (a whole test suite side by side) from failing a check that was only slow.
+SLACK = 3
+
+
 class Failure(Exception):
     pass
 
@@ -150,11 +155,15 @@ class Display:
         self.env.pop("SDL_VIDEODRIVER", None)
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
                                    stderr=open(os.path.join(work, "openbox.log"), "w"))
-        deadline = time.time() + 10
+        deadline = time.time() + SLACK * 10
         # openbox is up once it answers for the desktops (without a window manager xdotool refuses).
         while subprocess.run(["xdotool", "get_num_desktops"], env=self.env, capture_output=True).returncode != 0:
             if time.time() > deadline:
                 raise Failure("openbox did not start")
+            if self.wm.poll() is not None:
+                # It can give up when the fresh X server is slow to answer: start it again.
+                self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env, stdout=subprocess.DEVNULL,
+                                           stderr=open(os.path.join(work, "openbox.log"), "a"))
             time.sleep(0.05)
         self.shots = 0
 
@@ -237,7 +246,7 @@ class Game:
     def find_window(self):
         """The game's window, once it has stayed the same for a moment: SDL may make its first window anew
         when it sets up the renderer."""
-        deadline = time.time() + 30
+        deadline = time.time() + SLACK * 30
         seen = None
         while time.time() < deadline:
             if self.proc.poll() is not None:
@@ -343,7 +352,7 @@ class Run:
         """Waits until the window is in full screen (or not) and the frame fills the expected letterbox
         rectangle of its client area."""
         screen = (0, 0) + self.case["screen"]
-        deadline = time.time() + timeout
+        deadline = time.time() + SLACK * timeout
         while True:
             client = game.geometry()
             picture = self.display.shot(label)
@@ -369,7 +378,7 @@ class Run:
         return (best if clear else None), scores
 
     def expect_page(self, game, name, box, timeout=8):
-        deadline = time.time() + timeout
+        deadline = time.time() + SLACK * timeout
         while True:
             picture = self.display.shot(name)
             path = picture.path
@@ -386,7 +395,7 @@ class Run:
 
     def await_frames(self, game, box, count, timeout=10):
         """Waits until the game has drawn count new frames (the menu's backdrop drifts every frame)."""
-        deadline = time.time() + timeout
+        deadline = time.time() + SLACK * timeout
         last = self.display.shot("frame").region(box)
         while count > 0:
             self.check(time.time() < deadline, "%s: the game drew no new frame for %d s" % (game.name, timeout))
@@ -398,7 +407,7 @@ class Run:
                 time.sleep(0.05)
 
     def expect_pointer(self, game, box, want, timeout=5):
-        deadline = time.time() + timeout
+        deadline = time.time() + SLACK * timeout
         while True:
             out = self.display.xdotool("getmouselocation", "--shell")
             at = dict(line.split("=", 1) for line in out.split())
@@ -414,7 +423,7 @@ class Run:
 
     def reach_main_menu(self, game, full, whole):
         """Escape skips the intro and the spoken sequence; it does nothing on the main menu."""
-        deadline = time.time() + 40
+        deadline = time.time() + SLACK * 40
         start = time.time()
         while True:
             client = (0, 0) + self.case["screen"] if full else game.geometry()
@@ -502,7 +511,7 @@ class Run:
             game.click(*to_screen(box_in(box, client), client[:2], MAIN_OPTIONS[0] + 70, MAIN_OPTIONS[1] + 35))
             self.expect_page(game, "options", box)
             game.on_window("windowminimize", "--sync", "%w")
-            deadline = time.time() + 5
+            deadline = time.time() + SLACK * 5
             while self.display.shot("minimised").drawn_rect(box) is not None:
                 self.check(time.time() < deadline, "%s: the picture is still there after minimising" % name)
                 time.sleep(0.2)
