@@ -1,9 +1,11 @@
-// The game's program entry: the form on the SDL window, driven by the frame timer from the idle loop.
+// The game's program entry: the form on the SDL window, driven by the frame timer from the platform's loop.
 #include <clocale>
 #include <iostream>
+#include <memory>
 #include <stdexcept>
 
 #include "core/KeshForm.h"
+#include "engine/FrameLoop.h"
 #include "frontend/CommandLine.h"
 
 int main(int argc, char** argv) {
@@ -25,18 +27,23 @@ int main(int argc, char** argv) {
     return 0;
   }
 
-  TKeshForm form(CreateSdlBackend());
-  form.DataFolder = options.dataFolder;
-  form.HomeFolder = options.homeFolder;
-  form.FullScreenOverride = options.fullScreen;
-  form.ErrorEcho = &std::cerr;
-  if (!form.StartForm(std::cerr)) return 1;
+  // Shared with the loop's callbacks: in the browser they outlive main.
+  auto form = std::make_shared<TKeshForm>(CreateSdlBackend());
+  form->DataFolder = options.dataFolder;
+  form->HomeFolder = options.homeFolder;
+  form->FullScreenOverride = options.fullScreen;
+  if (options.seed) form->Random.FixSeed(*options.seed);
+  form->ErrorEcho = &std::cerr;
+  if (!form->StartForm(std::cerr)) return 1;
 
-  TBackend& window = form.KeshScreen.Backend();
-  while (!form.CloseRequested && !window.QuitRequested()) {
-    form.HandleWindowEvents();
-    form.KeshTimer.Idle();
-  }
-  form.FormClose();
+  TBackend* window = &form->KeshScreen.Backend();
+  RunFrameLoop(
+      form->KeshTimer,
+      [form, window] {
+        if (form->CloseRequested || window->QuitRequested()) return false;
+        form->HandleWindowEvents();
+        return true;
+      },
+      [form] { form->FormClose(); });
   return 0;
 }

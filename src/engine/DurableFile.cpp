@@ -1,5 +1,6 @@
 // Durable file replacement over the platform's own calls: write beside, flush, move over, flush the folder.
 #include "engine/DurableFile.h"
+#include "engine/ProgramStorage.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -63,7 +64,10 @@ bool MoveOver(const std::string& from, const std::string& to) {
 
 bool ReplaceFileDurably(const std::string& path, std::string_view bytes) {
   const std::string fresh = path + ".new";
-  if (WriteFlushed(fresh, bytes) && MoveOver(fresh, path)) return true;
+  if (WriteFlushed(fresh, bytes) && MoveOver(fresh, path)) {
+    ProgramFilesWritten(); // in the browser the page's storage must hear of it too
+    return true;
+  }
   std::error_code ignored;
   std::filesystem::remove(fresh, ignored);
   return false;

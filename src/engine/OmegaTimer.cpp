@@ -40,3 +40,27 @@ bool TOmegaTimer::Idle() {
   if (OnTimer) OnTimer();
   return true;
 }
+
+int TOmegaTimer::Advance() {
+  // A stall longer than this (a hidden tab, a debugger) starts the schedule afresh rather than
+  // racing through the missed ticks; a slow display still gets up to this many ticks per frame.
+  constexpr double kMaxLag = 0.25;
+  constexpr int kMaxTicksPerFrame = 4;
+  if (!Enabled) {
+    nextDue_ = -1;
+    return 0;
+  }
+  const double now = Clock();
+  if (nextDue_ < 0 || now - nextDue_ > kMaxLag) nextDue_ = now;
+  int fired = 0;
+  // The same microsecond of slack as Idle; TargetFPS may change inside a tick (a stage start).
+  while (fired < kMaxTicksPerFrame && now >= nextDue_ - 1e-6) {
+    nextDue_ += 1.0 / std::max(1, TargetFPS);
+    lastTick_ = now;
+    ++ticks_;
+    ++fired;
+    if (OnTimer) OnTimer();
+    if (!Enabled) break;
+  }
+  return fired;
+}

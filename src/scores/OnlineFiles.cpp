@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "core/KeshForm.h"
+#include "engine/ProgramStorage.h"
 #include "scores/ScoreServer.h"
 
 namespace {
@@ -31,7 +32,9 @@ bool TKeshForm::DownloadToFile(const std::string& target, const char* fileName) 
     std::ofstream out(S.ProgramFolder + fileName, std::ios::binary | std::ios::trunc);
     out.write(body->data(), static_cast<std::streamsize>(body->size()));
     out.close();
-    return static_cast<bool>(out);
+    if (!out) return false;
+    ProgramFilesWritten();
+    return true;
   } catch (const std::exception&) {
     return false;
   }

@@ -1,6 +1,9 @@
 // Frame timer pacing with an injected clock, and input bits from keys and joystick.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/HeadlessBackend.h"
 #include "engine/OmegaInput.h"
 #include "engine/OmegaTimer.h"
@@ -97,6 +100,52 @@ TEST(FrameTimer, DisabledTimerNeverFires) {
   for (int i = 0; i < 5; ++i) timer.Idle();
   EXPECT_EQ(fired, 0);
   EXPECT_EQ(t.sleeps.size(), 5u);
+}
+
+// A display-paced loop: whatever the display's rate, ten seconds give ten seconds of ticks.
+TEST(FrameTimer, AdvanceKeepsTheFixedStepAtEveryDisplayRate) {
+  struct TCase {
+    double displayHz;
+    int targetFps;
+  };
+  for (const TCase c : {TCase{144, 55}, TCase{60, 55}, TCase{30, 55}, TCase{20, 70}, TCase{240, 85}}) {
+    TFakeTime t;
+    TOmegaTimer timer;
+    Inject(timer, t, false);
+    timer.TargetFPS = c.targetFps;
+    timer.Enabled = true;
+    long fired = 0;
+    timer.OnTimer = [&] { ++fired; };
+    int most = 0;
+    const int frames = static_cast<int>(10 * c.displayHz);
+    for (int f = 0; f < frames; ++f) {
+      most = std::max(most, timer.Advance());
+      t.now += 1.0 / c.displayHz;
+    }
+    // Ticks fall due at 0, 1/fps, 2/fps, ... up to the last frame's time.
+    const double last = (frames - 1) / c.displayHz;
+    EXPECT_NEAR(fired, std::floor(last * c.targetFps) + 1, 1) << c.displayHz << " Hz display";
+    EXPECT_LE(most, (c.targetFps + c.displayHz - 1) / c.displayHz + 1) << c.displayHz << " Hz display";
+    EXPECT_TRUE(t.sleeps.empty()); // the browser paces the loop; the timer never sleeps there
+  }
+}
+
+TEST(FrameTimer, AdvanceAfterAStallStartsAfreshInsteadOfRacing) {
+  TFakeTime t;
+  TOmegaTimer timer;
+  Inject(timer, t, false);
+  timer.TargetFPS = 50;
+  timer.Enabled = true;
+  EXPECT_EQ(timer.Advance(), 1);
+  t.now += 5.0; // a hidden tab gets no animation frames
+  EXPECT_EQ(timer.Advance(), 1);
+  t.now += 0.010;
+  EXPECT_EQ(timer.Advance(), 0);
+  t.now += 0.010;
+  EXPECT_EQ(timer.Advance(), 1);
+  timer.Enabled = false;
+  t.now += 1.0;
+  EXPECT_EQ(timer.Advance(), 0);
 }
 
 TEST(Input, HeldKeyReportsExactlyOnePress) {

@@ -16,11 +16,14 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(ParseGameOptions({"--window", "--fullscreen"}).fullScreen, std::optional<bool>(true));
   EXPECT_FALSE(ParseGameOptions({}).fullScreen.has_value()); // the configuration decides
   EXPECT_TRUE(ParseGameOptions({"--help"}).help);
+  EXPECT_FALSE(ParseGameOptions({}).seed.has_value()); // the clock seeds the game
+  EXPECT_EQ(ParseGameOptions({"--seed", "4294967295"}).seed, std::optional<std::uint32_t>(4294967295u));
 }
 
 TEST(CommandLine, RefusesUnknownOptionsAndMissingFolders) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--bogus"}, {"--data"}, {"--home", ""}, {"play"}, {"--window", "-x"}}) {
+           {"--bogus"}, {"--data"}, {"--home", ""}, {"play"}, {"--window", "-x"}, {"--seed"},
+           {"--seed", "x"}, {"--seed", "-1"}, {"--seed", "4294967296"}, {"--seed", "7z"}}) {
     EXPECT_THROW(ParseGameOptions(args), std::invalid_argument) << args.back();
   }
 }
