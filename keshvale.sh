@@ -6,6 +6,8 @@
 #   ./keshvale.sh build [--sanitize]       build only
 #   ./keshvale.sh windows [test]           also cross-build build-windows/keshvale-windows.zip
 #                                          (test: then run its tests under Wine)
+#   ./keshvale.sh web [test]               also build the web version into build-web/site/
+#                                          (test: then run its tests under Node and in Chromium)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -22,6 +24,9 @@ PACKAGES=(
 )
 # The Windows release: the cross compiler, Debian's sources of the libraries, Wine for its tests.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 dpkg-dev zip wine wine64)
+# The web version: emscripten, Node for its runner, Debian's sources of the libraries, the browser
+# and ImageMagick for its tests.
+WEB_PACKAGES=(emscripten nodejs dpkg-dev chromium imagemagick python3)
 
 install_missing() {
   local missing=()
@@ -44,11 +49,14 @@ builddir=build
 [ "$preset" = sanitize ] && builddir=build-sanitize
 
 [ "$cmd" = windows ] && PACKAGES+=("${WINDOWS_PACKAGES[@]}")
+[ "$cmd" = web ] && PACKAGES+=("${WEB_PACKAGES[@]}")
 install_missing
 cmake --preset "$preset" >/dev/null
 targets=()
 # Playing needs only the game and its content; the tests, benchmarks and runner wait for `test`.
 [ "$cmd" = play ] && targets=(--target keshvale content)
+# The web version takes the native content and compares its runner with the native one.
+[ "$cmd" = web ] && targets=(--target content keshvale-sim)
 cmake --build "$builddir" -j"$(nproc)" "${targets[@]}"
 
 case "$cmd" in
@@ -58,5 +66,6 @@ case "$cmd" in
   windows)
     tools/windows/build.sh "$builddir/bin"
     if [ "${1:-}" = test ]; then exec tools/windows/wine-tests.sh "$builddir/bin"; fi ;;
-  *) echo "usage: $0 play|test|build|windows [--sanitize]" >&2; exit 2 ;;
+  web) exec tools/web/build.sh "$builddir/bin" "$@" ;;
+  *) echo "usage: $0 play|test|build|windows|web [--sanitize]" >&2; exit 2 ;;
 esac
