@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "engine/Backend.h"
@@ -130,13 +132,7 @@ public:
   TMouseReading Mouse() const override {
     int wx = 0, wy = 0;
     SDL_GetMouseState(&wx, &wy);
-    // The pointer's pixel, at its centre, in output pixels, then in the frame.
-    const TPointF scale = OutputPerWindowPoint();
-    const TPointF p = FrameFromOutput(box_, settings_.width, settings_.height, (static_cast<float>(wx) + 0.5f) * scale.x,
-                                      (static_cast<float>(wy) + 0.5f) * scale.y);
-    TMouseReading m;
-    m.x = static_cast<int>(std::floor(p.x));
-    m.y = static_cast<int>(std::floor(p.y));
+    TMouseReading m = placed_ ? TMouseReading{placed_->x, placed_->y, false} : MouseAt(wx, wy);
     m.left = leftButton_.Held();
     return m;
   }
@@ -155,6 +151,9 @@ public:
   bool TakeRestored() override { return std::exchange(restored_, false); }
 
   void SetMousePosition(int x, int y) override {
+    // Where the pointer cannot be moved (a web page, some desktops) the cursor still goes there:
+    // the game's keyboard menus focus a button by placing the cursor on it.
+    placed_ = SDL_Point{x, y};
     const TPointF scale = OutputPerWindowPoint();
     const TPointF o = OutputFromFrame(box_, settings_.width, settings_.height, x, y);
     SDL_WarpMouseInWindow(window_, static_cast<int>(o.x / scale.x), static_cast<int>(o.y / scale.y));
@@ -201,6 +200,18 @@ private:
     outputWidth_ = ow;
     outputHeight_ = oh;
     box_ = LetterboxRect(ow, oh, settings_.width, settings_.height, settings_.wholeMultiples);
+  }
+
+  // A window position in frame coordinates: the pointer's pixel, at its centre, in output pixels,
+  // then in the frame.
+  TMouseReading MouseAt(int wx, int wy) const {
+    const TPointF scale = OutputPerWindowPoint();
+    const TPointF p = FrameFromOutput(box_, settings_.width, settings_.height, (static_cast<float>(wx) + 0.5f) * scale.x,
+                                      (static_cast<float>(wy) + 0.5f) * scale.y);
+    TMouseReading m;
+    m.x = static_cast<int>(std::floor(p.x));
+    m.y = static_cast<int>(std::floor(p.y));
+    return m;
   }
 
   // Output pixels per window point: 1 but on high-density displays.
@@ -262,6 +273,13 @@ private:
       if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Release(framesShown_);
       break;
     case SDL_TEXTINPUT: text_ += e.text.text; break;
+    case SDL_MOUSEMOTION:
+      // The player's own move takes the cursor back; the move a placement itself causes does not.
+      if (placed_) {
+        const TMouseReading real = MouseAt(e.motion.x, e.motion.y);
+        if (std::abs(real.x - placed_->x) > 1 || std::abs(real.y - placed_->y) > 1) placed_.reset();
+      }
+      break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_JOYDEVICEADDED:
       if (!controller_ && !joystick_handle_) OpenFirstController();
@@ -355,6 +373,7 @@ private:
   TTapLatch leftButton_;
   long framesShown_ = 0;
   std::string text_;
+  std::optional<SDL_Point> placed_; // where the game put the cursor, until the player moves it
   SDL_GameController* controller_ = nullptr;
   SDL_Joystick* joystick_handle_ = nullptr;
   SDL_JoystickID instance_ = -1;
