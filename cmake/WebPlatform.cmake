@@ -29,3 +29,6 @@ target_link_libraries(PkgConfig::SDL2_MIXER INTERFACE SDL2_mixer::SDL2_mixer-sta
 # The game reports failures as exceptions; emscripten leaves catching them off unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
+# The JavaScript helpers SDL2's audio calls, which emscripten adds only for its own SDL2 port (named
+# in a file: their names begin with a dollar sign, which no build tool passes on unharmed).
+add_link_options(-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_LIST_DIR}/WebLibraryFunctions.json)

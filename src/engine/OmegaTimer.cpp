@@ -41,11 +41,10 @@ bool TOmegaTimer::Idle() {
   return true;
 }
 
-int TOmegaTimer::Advance() {
+int TOmegaTimer::Advance(int most) {
   // A stall longer than this (a hidden tab, a debugger) starts the schedule afresh rather than
-  // racing through the missed ticks; a slow display still gets up to this many ticks per frame.
+  // racing through the missed ticks.
   constexpr double kMaxLag = 0.25;
-  constexpr int kMaxTicksPerFrame = 4;
   if (!Enabled) {
     nextDue_ = -1;
     return 0;
@@ -54,9 +53,9 @@ int TOmegaTimer::Advance() {
   if (nextDue_ < 0 || now - nextDue_ > kMaxLag) nextDue_ = now;
   int fired = 0;
   // The same microsecond of slack as Idle; TargetFPS may change inside a tick (a stage start).
-  while (fired < kMaxTicksPerFrame && now >= nextDue_ - 1e-6) {
+  while (fired < most && now >= nextDue_ - 1e-6) {
+    lastTick_ = nextDue_;
     nextDue_ += 1.0 / std::max(1, TargetFPS);
-    lastTick_ = now;
     ++ticks_;
     ++fired;
     if (OnTimer) OnTimer();

@@ -20,8 +20,10 @@ public:
   bool Idle();
   // One frame of a loop paced by the display (the browser's animation frame): fires every tick
   // that fell due since the last call at the fixed step of TargetFPS, so the game keeps its speed
-  // on a fast or a slow display. Returns the number of ticks fired.
-  int Advance();
+  // on a fast or a slow display; at most `most` ticks. Returns the number of ticks fired.
+  int Advance(int most = kMaxTicksPerFrame);
+  // A slow display still gets this many ticks per frame; a slower one plays slower.
+  static constexpr int kMaxTicksPerFrame = 4;
   double LastTick() const { return lastTick_; } // the grid time of the last tick
   long Ticks() const { return ticks_; }
 

@@ -1,0 +1,192 @@
+#!/usr/bin/env python3
+"""The web version in a real browser (headless Chromium, served from 127.0.0.1 by a server this test
+starts and stops). The game starts held at tick 0 with a fixed seed; the test replays the golden
+game-over session (tests/golden/gameover.txt, 300 ticks later so that the intro shows first) through
+DevTools key events, each at its tick, and compares screenshots of the canvas with the native
+runner's frames of the same ticks (scaled to one size first: the page scales the canvas). Then it
+reloads the page and finds the high score entered in the program folder the browser kept.
+
+  browser-test.py --site build-web/site --native build/bin/keshvale-sim --data build/bin --out DIR
+Screenshots, the runner's frames and the page's console are left in DIR.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from devtools import Browser, Server  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SEED = '3'
+OFFSET = 300  # the golden session's ticks move this much later: the intro plays until then
+# The screens the test looks at: tick, name, what the frame shows.
+SHOTS = [(300, 'intro'), (320, 'mainmenu'), (600, 'stagemap'), (1150, 'play'), (1800, 'nameentry'),
+         (1845, 'scoretable')]
+# Root-mean-square difference (0..1) of two frames scaled to 200 x 150: the same frame drawn by
+# WebGL and by the runner's software renderer differ by about 0.01, two different screens by 0.15+.
+SAME = 0.05
+
+# The runner's key names as DevTools key events: key, code, Windows virtual key.
+KEYS = {
+    'UP': ('ArrowUp', 'ArrowUp', 38), 'DOWN': ('ArrowDown', 'ArrowDown', 40),
+    'LEFT': ('ArrowLeft', 'ArrowLeft', 37), 'RIGHT': ('ArrowRight', 'ArrowRight', 39),
+    'FIRE1': ('1', 'Digit1', 49), 'FIRE2': (' ', 'Space', 32), 'SPACE': (' ', 'Space', 32),
+    'QUIT': ('Escape', 'Escape', 27), 'ESC': ('Escape', 'Escape', 27), 'PAUSE': ('p', 'KeyP', 80),
+    'ENTER': ('Enter', 'Enter', 13), 'TAB': ('Tab', 'Tab', 9),
+}
+
+
+def session_script(out):
+    """The golden game-over session, every tick moved by OFFSET; written where the runner reads it."""
+    lines = []
+    with open(os.path.join(ROOT, 'tests', 'golden', 'gameover.txt')) as golden:
+        for line in golden:
+            fields = line.split('#', 1)[0].split()
+            if fields:
+                lines.append((int(fields[0]) + OFFSET, fields[1:]))
+    path = os.path.join(out, 'session.txt')
+    with open(path, 'w') as script:
+        for tick, keys in lines:
+            script.write(' '.join([str(tick)] + keys) + '\n')
+    return path, lines
+
+
+def difference(a, b, out):
+    small = []
+    for i, path in enumerate((a, b)):
+        small.append(os.path.join(out, f'.small{i}.png'))
+        subprocess.run(['convert', path, '-resize', '200x150!', small[-1]], check=True)
+    result = subprocess.run(['compare', '-metric', 'RMSE', small[0], small[1], 'null:'],
+                            capture_output=True, text=True)
+    return float(result.stderr.split('(')[1].split(')')[0])
+
+
+class Check:
+    def __init__(self):
+        self.failures = []
+
+    def __call__(self, ok, text):
+        print(('ok    ' if ok else 'FAIL  ') + text)
+        if not ok:
+            self.failures.append(text)
+
+
+def play_session(browser, events, shots_dir, check):
+    """Replays the script's keys and takes the screenshots, each at its tick; returns the sound's
+    state before the first key."""
+    held = set()
+    pending = sorted([(t, 'keys', keys) for t, keys in events] +
+                     [(t + 1, 'shot', name) for t, name in SHOTS])
+    audio_before = None
+    for tick, kind, what in pending:
+        browser.evaluate(f'keshTest.holdAt({tick})')
+        browser.wait_for(f'keshTest.ticks() >= {tick}', 120, f'tick {tick}')
+        if browser.evaluate('keshTest.ticks()') != tick:
+            check(False, f'the game waits at tick {tick}')
+        if kind == 'shot':
+            browser.screenshot(os.path.join(shots_dir, f'{what}-{tick - 1:06d}.png'))
+            continue
+        if audio_before is None:
+            audio_before = browser.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"')
+        wanted = {k for k in what if not k.startswith('text:')}
+        for name in sorted(held - wanted):
+            browser.key('keyUp', *KEYS[name])
+        for name in sorted(wanted - held):
+            browser.key('keyDown', *KEYS[name])
+        held = wanted
+        for word in (k[5:] for k in what if k.startswith('text:')):
+            for c in word:
+                code = f'Key{c.upper()}' if c.isalpha() else f'Digit{c}'
+                browser.key('keyDown', c, code, ord(c.upper()), text=c)
+                browser.key('keyUp', c, code, ord(c.upper()))
+    return audio_before
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument('--site', required=True)
+    parser.add_argument('--native', required=True, help='the native keshvale-sim')
+    parser.add_argument('--data', required=True, help="the native runner's content")
+    parser.add_argument('--out', required=True, help='the folder for the screenshots and frames')
+    parser.add_argument('--chromium', default='chromium')
+    a = parser.parse_args()
+    shutil.rmtree(a.out, ignore_errors=True)
+    native_dir, shots_dir = os.path.join(a.out, 'native'), os.path.join(a.out, 'browser')
+    os.makedirs(os.path.join(a.out, 'home'))
+    os.makedirs(shots_dir)
+    script, events = session_script(a.out)
+    last = max(t for t, _ in SHOTS) + 1
+    subprocess.run([a.native, '--data', a.data, '--home', os.path.join(a.out, 'home'), '--seed', SEED,
+                    '--input', script, '--frames', str(last), '--png', native_dir,
+                    '--png-at', ','.join(str(t) for t, _ in SHOTS)], check=True)
+
+    check = Check()
+    server = Server(a.site)
+    browser = Browser(a.chromium)
+    try:
+        browser.send('Page.navigate', {'url': f'{server.url}index.html?seed={SEED}&hold=0'})
+        browser.wait_for('document.readyState === "complete"', 30, 'the page')
+        check(browser.evaluate('document.querySelector("h1").textContent') == 'KESHVALE', 'the page shows the title')
+        check(browser.evaluate('document.querySelector("#loading-text").textContent.includes("MB")'),
+              'the loading note names the pack size')
+        browser.wait_for('window.Module && Module.calledRun === true', 120, 'the game to start')
+        check(browser.evaluate('!document.querySelector("#canvas").hidden && document.querySelector("#loading").hidden'),
+              'the canvas replaces the loading bar')
+        canvas = browser.evaluate('(() => { const c = document.querySelector("#canvas"); return [c.width, c.height, c.clientWidth, c.clientHeight]; })()')
+        check(canvas[:2] == [800, 600] and abs(canvas[2] * 3 - canvas[3] * 4) <= 4,
+              f'the canvas keeps the frame\'s shape when scaled: {canvas}')
+        # Headless Chromium has no sound output here, so a resumed context never runs: the test sees
+        # that sound waits for the first key and that the key asks for it.
+        browser.evaluate('(() => { const c = Module.SDL2.audioContext, resume = c.resume.bind(c); c.keshResumes = 0;'
+                         ' c.resume = () => { c.keshResumes++; return resume(); }; })()')
+        audio_before = play_session(browser, events, shots_dir, check)
+        check(audio_before == 'suspended', f'sound waits for the first key (before it: {audio_before})')
+        check(browser.evaluate('Module.SDL2.audioContext.keshResumes') >= 1, 'the first key starts the sound')
+
+        for tick, name in SHOTS:
+            shot = os.path.join(shots_dir, f'{name}-{tick:06d}.png')
+            own = difference(shot, os.path.join(native_dir, f'frame-{tick:06d}.png'), a.out)
+            others = [difference(shot, os.path.join(native_dir, f'frame-{t:06d}.png'), a.out)
+                      for t, n in SHOTS if n != name]
+            check(own <= SAME and own < min(others) / 2,
+                  f'{name} (tick {tick}) as the runner draws it: {own:.3f}, other screens from {min(others):.3f}')
+
+        browser.wait_for('(Module.keshSaves || 0) > 0 && !Module.keshSaving', 30, 'the score to be saved')
+        browser.evaluate('window.keshBeforeReload = true')
+        browser.send('Page.reload')
+        browser.wait_for('!window.keshBeforeReload && window.Module && Module.calledRun === true', 120,
+                         'the reloaded game')
+        scores = bytes(browser.evaluate('Array.from(Module.FS.readFile("/keshvale/Keshvale.HSC"))') or [])
+        check(b'ABC' in scores and b'DONE' in scores, 'the high score entered is there after a reload')
+    finally:
+        with open(os.path.join(a.out, 'console.txt'), 'w') as log:
+            log.write('\n'.join(browser.console) + '\n')
+        browser.close()
+        server.stop()
+    # Without WebGL or WebAssembly the page says so instead of staying blank.
+    for flags, script, missing in (
+            (['--disable-webgl'], '', 'WebGL'),
+            ([], 'delete window.WebAssembly;', 'WebAssembly')):
+        server = Server(a.site)
+        browser = Browser(a.chromium, extra=flags)
+        try:
+            if script:
+                browser.send('Page.addScriptToEvaluateOnNewDocument', {'source': script})
+            browser.send('Page.navigate', {'url': f'{server.url}index.html'})
+            browser.wait_for('document.readyState === "complete"', 30, 'the page')
+            said = browser.evaluate('(() => { const m = document.querySelector("#message");'
+                                    ' return m.hidden ? "" : m.textContent; })()')
+            check(missing in said and browser.evaluate('document.querySelector("#canvas").hidden'),
+                  f'without {missing} the page says so: "{said}"')
+        finally:
+            browser.close()
+            server.stop()
+    print(f'{len(check.failures)} of the checks failed; screenshots in {shots_dir}')
+    return 1 if check.failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
