@@ -443,6 +443,11 @@ public:
   std::string OnlineListMessage;
   // Made from the settings at the first request unless a test has set one.
   std::shared_ptr<TScoreServer> ScoreServer;
+  // Whether there is a score server to ask (making it from the settings first): false without a
+  // usable port, or in a web page served without one beside it.
+  bool ScoreServerSet();
+  // What a failed request tells the player: no connection, or no server set at all.
+  const char* OnlineFailure();
   // The answer to GET target written whole to ProgramFolder + fileName (one of the two fixed
   // names); false on any failure.
   bool DownloadToFile(const std::string& target, const char* fileName);

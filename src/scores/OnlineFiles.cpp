@@ -19,14 +19,23 @@ std::optional<std::string> ReadWhole(const std::string& path) {
 }
 } // namespace
 
+bool TKeshForm::ScoreServerSet() {
+  if (!ScoreServer) {
+    // A port or time limit out of range reaches no server rather than some other one, or never ends.
+    if (S.ScoreServerPort < 1 || S.ScoreServerPort > 65535) return false;
+    ScoreServer = MakeHttpScoreServer(S.ScoreServerHost, S.ScoreServerPort, std::clamp(S.ScoreServerTimeout, 1, 60));
+  }
+  return ScoreServer->Set();
+}
+
+const char* TKeshForm::OnlineFailure() {
+  // A port out of range stays "no connection", as it always was: the player set a server.
+  return ScoreServer && !ScoreServer->Set() ? kNoServer : kNoConnection;
+}
+
 bool TKeshForm::DownloadToFile(const std::string& target, const char* fileName) {
   try {
-    if (!ScoreServer) {
-      // A port or time limit out of range reaches no server rather than some other one, or never ends.
-      if (S.ScoreServerPort < 1 || S.ScoreServerPort > 65535) return false;
-      ScoreServer = MakeHttpScoreServer(S.ScoreServerHost, S.ScoreServerPort,
-                                        std::clamp(S.ScoreServerTimeout, 1, 60));
-    }
+    if (!ScoreServerSet()) return false;
     const std::optional<std::string> body = ScoreServer->Get(target);
     if (!body) return false;
     std::ofstream out(S.ProgramFolder + fileName, std::ios::binary | std::ios::trunc);

@@ -111,7 +111,7 @@ TServerAnswer ReadAnswer(std::string_view message) {
     }
     return {TServerAnswer::Unreadable, "THE ANSWER OF THE HIGH-SCORE SERVER COULD NOT BE READ."};
   }
-  if (message == kNoConnection) return {TServerAnswer::NoConnection, kNoConnection};
+  if (message == kNoConnection || message == kNoServer) return {TServerAnswer::NoConnection, std::string(message)};
   const std::size_t von = message.find("von ");
   if (von != std::string_view::npos) {
     std::string rest(message.substr(von + 4));

@@ -17,6 +17,8 @@ inline constexpr const char* kListPath = "/highscores/highscore.php?gameid=1&sho
 inline constexpr const char* kAnswerFile = "Highscorereturn.html";
 inline constexpr const char* kListFile = "Highscoreliste.html";
 inline constexpr const char* kNoConnection = "THERE IS NO CONNECTION TO THE INTERNET";
+// Said instead where there is no server to ask (a web page served without one beside it).
+inline constexpr const char* kNoServer = "NO HIGH-SCORE SERVER IS SET FOR THIS GAME";
 
 // FinalScore times the multiplier agreed with the server, wrapping in 32 bits.
 std::int32_t CheckNumber(std::int32_t score, std::int32_t multiplier);

@@ -29,7 +29,7 @@ void TKeshForm::ButtonloadonlineClick() {
 }
 
 void TKeshForm::ButtonreloadClick() {
-  OnlineListMessage = DownloadToFile(kListPath, kListFile) ? ListNote(ReadOnlineList()) : kNoConnection;
+  OnlineListMessage = DownloadToFile(kListPath, kListFile) ? ListNote(ReadOnlineList()) : OnlineFailure();
 }
 
 void TKeshForm::OnlineListScreen() {

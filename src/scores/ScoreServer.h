@@ -14,6 +14,8 @@ public:
   // The body of a 200 answer to GET target, or nothing when the server cannot be reached, answers
   // with another status, sends more than kMaxAnswerBytes or takes longer than its time limit.
   virtual std::optional<std::string> Get(const std::string& target) = 0;
+  // False when there is no server to ask at all (a web page served without one beside it).
+  virtual bool Set() const { return true; }
 };
 
 // Plain HTTP to host:port; each request, connecting included, gives up after timeoutSeconds.

@@ -13,7 +13,7 @@ void TKeshForm::ButtonSendClick() {
   const std::string entry =
       UploadEntry(EnteredName, S.FinalScore, EnteredStatement, S.UploadCheckMultiplier);
   if (!DownloadToFile(kUploadPath + EncodeEntry(entry), kAnswerFile)) {
-    ServerMessage = kNoConnection;
+    ServerMessage = OnlineFailure();
     return;
   }
   ReadServerMessage();
@@ -41,7 +41,8 @@ void TKeshForm::SendScoreScreen() {
 
   BeginTorchWallScene();
 
-  const bool unanswered = ServerMessage.empty() || ServerMessage.find("NO CONNECTION") != std::string::npos;
+  const bool unanswered = ServerMessage.empty() || ServerMessage.find("NO CONNECTION") != std::string::npos ||
+                          ServerMessage == kNoServer;
   if (unanswered) {
     KeshBMPfont.TextOut(220, 190, "DO YOU WANT TO SEND YOUR SCORE");
     KeshBMPfont.TextOut(220, 210, "TO THE INTERNET HIGH-SCORE-LIST ?");

@@ -9,8 +9,9 @@ namespace {
 // Answers by path prefix; no answer (the server cannot be reached) for anything else.
 struct TFakeServer final : TScoreServer {
   std::string upload, list;
-  bool reachable = true;
+  bool reachable = true, set = true;
   std::vector<std::string> targets;
+  bool Set() const override { return set; }
   std::optional<std::string> Get(const std::string& target) override {
     targets.push_back(target);
     if (!reachable) return std::nullopt;
@@ -170,6 +171,30 @@ TEST(SendScore, AnUnreachableServerIsNoConnectionAndTheQuestionStays) {
   r.Press(inFire);
   r.Tick();
   EXPECT_TRUE(r.Shown("CONGRATULATIONS, YOU REACHED RANK NO 1"));
+}
+
+// A web page served without a score server beside it: the pages say so and ask nothing.
+TEST(SendScore, WithoutAServerSetThePagesSaySoAndSendNothing) {
+  TOnlineRig r;
+  r.server->set = false;
+  r.OpenSendScore();
+  r.Press(inFire);
+  r.Tick();
+  EXPECT_EQ(r.form->ServerMessage, kNoServer);
+  EXPECT_TRUE(r.Shown(kNoServer));
+  EXPECT_FALSE(r.Shown(kNoConnection));
+  EXPECT_TRUE(r.Shown("DO YOU WANT TO SEND YOUR SCORE")) << "the question stays";
+  EXPECT_EQ(r.VisiblePage(), r.form->SendScorePage);
+  r.form->ButtonloadonlineClick();
+  r.form->ButtonreloadClick();
+  EXPECT_EQ(r.form->OnlineListMessage, kNoServer);
+  EXPECT_TRUE(r.server->targets.empty());
+  // A server that turns up later is asked.
+  r.server->set = true;
+  r.server->list = ListPage(3);
+  r.form->ButtonreloadClick();
+  EXPECT_TRUE(r.form->OnlineListMessage.empty());
+  EXPECT_EQ(r.form->OnlineTable[2].Name, "player3");
 }
 
 TEST(SendScore, TakenNamesAndGarbageAnswersAreShownAsSuch) {

@@ -11,8 +11,11 @@ public:
   std::optional<std::string> Get(const std::string& target) override {
     // "/highscores/..." relative to the page, so a game hosted under a sub-path finds its server.
     const std::string relative = !target.empty() && target[0] == '/' ? target.substr(1) : target;
+    if (!Set()) return std::nullopt;
     return PageFetch(relative, timeout_, kMaxAnswerBytes);
   }
+
+  bool Set() const override { return PageHasServer(); }
 
 private:
   int timeout_;
