@@ -87,7 +87,12 @@ std::vector<TTextContrast> MeasureTexts(TKeshForm& form) {
 
 class TextContrast : public ::testing::Test {
 protected:
-  void SetUp() override { form = kesh_test::StartBuiltForm(home); }
+  // Stage starts and the menu backdrop draw their decorations, mirroring and camera from the clock; a
+  // fixed seed measures the same frames on every run.
+  void SetUp() override {
+    form = kesh_test::StartBuiltForm(home);
+    form->Random.FixSeed(20261218);
+  }
 
   // Runs the screen for some frames and measures the last; KESH_TEXT_PNG=<folder> keeps the frames to look at.
   void Check(const std::string& name, int frames) {
