@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "world/SpawnTable.h"
+
 enum class TCellKind : std::uint8_t {
   Empty,           // 0, 1 and every value no row names
   FloorDecor,      // 2..10, drawn before the background (not in the bonus stage)
@@ -15,7 +17,6 @@ enum class TCellKind : std::uint8_t {
   SilverDoor,      // 92
   GoldenDoor,      // 93
   Exit,            // 94
-  HangingSpawn,    // 95..98, monster kinds 16..19
   Wall,            // 100..108
   ShadowOnly,      // 109: blocks, only its shadow is drawn
   HardWall,        // 110: a rocket cannot destroy it
@@ -28,12 +29,12 @@ enum class TCellKind : std::uint8_t {
   Sarcophagus,     // 331..338, 341..348, 351..358
   BonusDecor,      // 360..369
   Urn,             // 370..377
-  MonsterSpawn,    // 1000..1028, see MonsterSpawns
+  MonsterSpawn,    // a monster's spawn cell of the spawn table (95..98, 1000..1028)
   Switch,          // 1050
   SarcophagusSwitch, // 1051: works once every sarcophagus is open
   Gate,            // 1100: closed, blocks
   GateOpening,     // 1101..1108
-  ItemSpawn,       // 2000..2020: item kind value - 2000
+  ItemSpawn,       // an item's spawn cell of the spawn table (2000..2020; the gems lie on ropes)
 };
 
 struct TCellRange {
@@ -42,7 +43,8 @@ struct TCellRange {
   bool blocks; // IsFree is false on it
 };
 
-inline constexpr std::array<TCellRange, 31> CellRanges{{
+// The spawn cells take their kind from the spawn table.
+inline constexpr std::array<TCellRange, 28> CellRanges{{
     {2, 10, TCellKind::FloorDecor, false},
     {11, 20, TCellKind::FaintDecor, false},
     {70, 78, TCellKind::Glow, false},
@@ -53,7 +55,6 @@ inline constexpr std::array<TCellRange, 31> CellRanges{{
     {92, 92, TCellKind::SilverDoor, false},
     {93, 93, TCellKind::GoldenDoor, false},
     {94, 94, TCellKind::Exit, false},
-    {95, 98, TCellKind::HangingSpawn, false},
     {100, 108, TCellKind::Wall, true},
     {109, 109, TCellKind::ShadowOnly, true},
     {110, 110, TCellKind::HardWall, true},
@@ -68,12 +69,10 @@ inline constexpr std::array<TCellRange, 31> CellRanges{{
     {351, 358, TCellKind::Sarcophagus, false},
     {360, 369, TCellKind::BonusDecor, false},
     {370, 377, TCellKind::Urn, false},
-    {1000, 1028, TCellKind::MonsterSpawn, false},
     {1050, 1050, TCellKind::Switch, false},
     {1051, 1051, TCellKind::SarcophagusSwitch, false},
     {1100, 1100, TCellKind::Gate, true},
     {1101, 1108, TCellKind::GateOpening, false},
-    {2000, 2020, TCellKind::ItemSpawn, false},
 }};
 
 namespace cell_table_detail {
@@ -86,12 +85,15 @@ constexpr std::array<TCellInfo, LookupSize> BuildLookup() {
   std::array<TCellInfo, LookupSize> table{};
   for (const TCellRange& r : CellRanges)
     for (std::int32_t v = r.lo; v <= r.hi && v < LookupSize; ++v) table[v] = {r.kind, r.blocks};
+  // A spawn cell inside a range keeps its range's kind: the gems on ropes are ropes.
+  for (const TSpawn& s : Spawns)
+    if (TCellInfo& info = table[static_cast<std::size_t>(s.value)]; info.kind == TCellKind::Empty)
+      info = {s.what == TSpawnWhat::Monster ? TCellKind::MonsterSpawn : TCellKind::ItemSpawn, false};
   return table;
 }
 inline constexpr std::array<TCellInfo, LookupSize> Lookup = BuildLookup();
 constexpr TCellInfo InfoOf(std::int32_t v) {
   if (v >= 0 && v < LookupSize) return Lookup[static_cast<std::size_t>(v)];
-  if (v >= 2000 && v <= 2020) return {TCellKind::ItemSpawn, false};
   return {};
 }
 } // namespace cell_table_detail
@@ -99,30 +101,23 @@ constexpr TCellInfo InfoOf(std::int32_t v) {
 constexpr TCellKind CellKindOf(std::int32_t v) { return cell_table_detail::InfoOf(v).kind; }
 constexpr bool CellBlocks(std::int32_t v) { return cell_table_detail::InfoOf(v).blocks; }
 
-// Monster spawn codes 1000..1028: the kind created and the value the cell keeps.
-struct TMonsterSpawn {
-  std::uint8_t kind;
-  std::int32_t cellAfter;
-};
-constexpr std::int32_t MonsterSpawnFirst = 1000;
-inline constexpr std::array<TMonsterSpawn, 29> MonsterSpawns{{
-    {71, 0},  {0, 0},   {1, 0},   {5, 100}, {6, 0},   {7, 0},   {36, 81}, {43, 0},
-    {50, 0},  {52, 81}, {53, 81}, {54, 0},  {64, 100}, {65, 100}, {2, 0}, {3, 0},
-    {4, 0},   {8, 0},   {9, 81},  {10, 81}, {51, 0},  {59, 0},  {62, 0},  {63, 81},
-    {66, 0},  {70, 0},  {74, 0},  {76, 81}, {77, 81},
-}};
-// Hanging spawns 95..98 create kinds 16..19 and clear the cell.
-constexpr std::int32_t HangingSpawnFirst = 95;
-constexpr std::uint8_t HangingSpawnKindFirst = 16;
-
-constexpr std::int32_t ItemSpawnFirst = 2000;
-constexpr std::uint8_t RopeItemKind = 21; // the item on ropes 83..85 and cells 89
-
 // Direction-bound tiles that mirroring exchanges, so a mirrored stage faces the other way.
 struct TCellPair {
   std::int32_t a, b;
 };
-inline constexpr std::array<TCellPair, 4> MirroredTilePairs{{{97, 98}, {1012, 1013}, {1010, 1009}, {1018, 1019}}};
+// The tile pairs are the spawn table's twins.
+constexpr std::size_t MirroredTileCount() {
+  std::size_t n = 0;
+  for (const TSpawn& s : Spawns) n += s.twin > s.value;
+  return n;
+}
+inline constexpr auto MirroredTilePairs = [] {
+  std::array<TCellPair, MirroredTileCount()> pairs{};
+  std::size_t n = 0;
+  for (const TSpawn& s : Spawns)
+    if (s.twin > s.value) pairs[n++] = {s.value, s.twin};
+  return pairs;
+}();
 inline constexpr std::array<TCellPair, 1> MirroredFrontPairs{{{14, 16}}};
 
 // Front-grid decorations 10..25: four images of four patterns each.

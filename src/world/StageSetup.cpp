@@ -5,6 +5,7 @@
 #include "core/KeshForm.h"
 #include "play/Player.h"
 #include "world/CellTable.h"
+#include "world/SpawnTable.h"
 #include "world/StageTable.h"
 
 namespace {
@@ -12,6 +13,12 @@ void SetFrameRates(TOmegaTimer& timer, int gameSpeed) {
   timer.MaxFPS = 60 + 15 * gameSpeed;
   timer.MinFPS = 50 + 15 * gameSpeed;
   timer.TargetFPS = 55 + 15 * gameSpeed;
+}
+
+// Makes the monster or item of a spawn cell, at the cell's world position.
+void Spawn(TStageServices& stage, const TSpawn& spawn, int x, int y) {
+  if (spawn.what == TSpawnWhat::Monster) stage.CreateMonster(spawn.kind, CellPixels * x, CellPixels * y);
+  else stage.CreateItem(CellPixels * x, CellPixels * y, spawn.kind);
 }
 } // namespace
 
@@ -134,13 +141,9 @@ void TKeshForm::PlaceObjects() {
   for (int y = 0; y <= S.MapMaxY; ++y)
     for (int x = 0; x <= S.MapMaxX; ++x) {
       std::int32_t v = TileGrid.At(x, y);
-      if (v >= 83 && v <= 85) {
-        v -= 3;
-        CreateItem(CellPixels * x, CellPixels * y, RopeItemKind);
-      }
-      if (v == 89) {
-        v = 0;
-        CreateItem(CellPixels * x, CellPixels * y, RopeItemKind);
+      if (const TSpawn* spawn = SpawnAt(v, TSpawnPass::First)) {
+        Spawn(*this, *spawn, x, y);
+        v = spawn->cellAfter;
       }
       if (Random(3) == 0 && v == 0 && TileGrid.InRange(x, y + 1, 100, 299)) v = Random(11);
       if (Random(3) == 0 && v == 0) v = 11 + Random(9);
@@ -156,7 +159,7 @@ void TKeshForm::PlaceObjects() {
       TileGrid.Set(x, y, v);
     }
 
-  // Second pass: sarcophagi of the bonus stage, then the item and monster spawns.
+  // Second pass: sarcophagi of the bonus stage, then the other spawns.
   for (int y = 0; y <= S.MapMaxY; ++y)
     for (int x = 0; x <= S.MapMaxX; ++x) {
       std::int32_t s = TileGrid.At(x, y);
@@ -166,19 +169,9 @@ void TKeshForm::PlaceObjects() {
         else s = 331;
         ++S.SarcophagiLeft;
       }
-      if (s >= ItemSpawnFirst && s <= ItemSpawnFirst + 20) {
-        CreateItem(CellPixels * x, CellPixels * y, static_cast<std::uint8_t>(s - ItemSpawnFirst));
-        s = 0;
-      }
-      if (s >= MonsterSpawnFirst && s < MonsterSpawnFirst + static_cast<std::int32_t>(MonsterSpawns.size())) {
-        const TMonsterSpawn& spawn = MonsterSpawns[static_cast<std::size_t>(s - MonsterSpawnFirst)];
-        CreateMonster(spawn.kind, CellPixels * x, CellPixels * y);
-        s = spawn.cellAfter;
-      }
-      if (s >= HangingSpawnFirst && s <= HangingSpawnFirst + 3) {
-        const auto kind = static_cast<std::uint8_t>(HangingSpawnKindFirst + (s - HangingSpawnFirst));
-        s = 0;
-        CreateMonster(kind, CellPixels * x, CellPixels * y);
+      if (const TSpawn* spawn = SpawnAt(s, TSpawnPass::Second)) {
+        Spawn(*this, *spawn, x, y);
+        s = spawn->cellAfter;
       }
       TileGrid.Set(x, y, s);
     }

@@ -5,7 +5,10 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <sstream>
 #include <stdexcept>
+#include <tuple>
+#include <vector>
 
 #include "StageBinary.h"
 #include "StageCodes.h"
@@ -120,16 +123,45 @@ TEST(StageFiles, DecodeRefusesWhatTheTextCannotSay) {
 
 namespace {
 
-TEST(StageText, LegendListsEveryCode) {
+// The rows "| `code` | value | meaning |" of one "## ..." section of LEGEND.md, '\|' read as '|';
+// the door families (`D`*x*) are written by hand there and left out.
+std::vector<std::tuple<std::string, std::int32_t, std::string>> LegendRows(const std::string& legend,
+                                                                           const std::string& section) {
+  std::vector<std::tuple<std::string, std::int32_t, std::string>> rows;
+  const auto at = legend.find("\n## " + section + "\n");
+  if (at == std::string::npos) return rows;
+  std::istringstream in(legend.substr(at + 1));
+  std::string line;
+  std::getline(in, line); // the heading
+  while (std::getline(in, line) && line.rfind("## ", 0) != 0) {
+    std::vector<std::string> cells{""};
+    for (std::size_t i = 0; i < line.size(); ++i)
+      if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == '|') cells.back() += line[++i];
+      else if (line[i] == '|') cells.emplace_back();
+      else cells.back() += line[i];
+    if (cells.size() != 5 || cells[1].size() < 3) continue; // not a row of three cells
+    const auto trim = [](std::string t) { return t.substr(1, t.size() - 2); };
+    const std::string code = trim(cells[1]), value = trim(cells[2]);
+    if (code.size() != 4 || code.front() != '`' || code.back() != '`' || value.find_first_not_of("0123456789") != std::string::npos)
+      continue; // the header, its rule, the door families
+    rows.emplace_back(code.substr(1, 2), std::stoi(value), trim(cells[3]));
+  }
+  return rows;
+}
+
+TEST(StageText, LegendListsEveryCodeAndNoOther) {
   std::ifstream in(std::string(KESH_SOURCE_DIR) + "/content/stages/LEGEND.md");
   ASSERT_TRUE(in);
   const std::string legend{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  for (auto table : {TileCodes(), FrontCodes()})
-    for (const TCellCode& c : table) {
-      std::string cell;
-      for (char ch : std::string(c.code)) cell += ch == '|' ? std::string("\\|") : std::string(1, ch);
-      EXPECT_NE(legend.find("| `" + cell + "` | " + std::to_string(c.value) + " |"), std::string::npos) << c.code;
-    }
+  for (const auto& [section, table] : {std::pair{"Tile codes", TileCodes()}, std::pair{"Front codes", FrontCodes()}}) {
+    SCOPED_TRACE(section);
+    std::vector<std::tuple<std::string, std::int32_t, std::string>> codes;
+    for (const TCellCode& c : table) codes.emplace_back(c.code, c.value, c.meaning);
+    // In the order of the tables, each with its meaning: the spawn table's rows among the others.
+    EXPECT_EQ(LegendRows(legend, section), codes);
+  }
+  // The door families, whose second character is the door's label.
+  for (const char* row : {"| `D`*x* | 90 |", "| `S`*x* | 92 |", "| `G`*x* | 93 |"}) EXPECT_NE(legend.find(row), std::string::npos) << row;
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 #include "StageText.h"
 #include "support/KeshFixture.h"
 #include "world/CellTable.h"
+#include "world/SpawnTable.h"
 #include "world/StageTable.h"
 
 namespace {
@@ -79,11 +80,8 @@ TEST_P(GameStage, LoadsThroughTheGamesLoader) {
   // Every spawn code makes its creature and every item code its item, once the catalogues that
   // CreateMonster and CreateItem fill have landed (before that they create nothing at all).
   int monsterCodes = 0, itemCodes = 0;
-  for (const std::int32_t v : stage.tiles) {
-    monsterCodes += (v >= MonsterSpawnFirst && v < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size())) ||
-                    (v >= HangingSpawnFirst && v < HangingSpawnFirst + 4);
-    itemCodes += (v >= ItemSpawnFirst && v <= ItemSpawnFirst + 20) || (v >= 83 && v <= 85) || v == 89;
-  }
+  for (const std::int32_t v : stage.tiles)
+    if (const TSpawn* spawn = SpawnAt(v)) (spawn->what == TSpawnWhat::Monster ? monsterCodes : itemCodes) += 1;
   int monsters = 0, items = 0;
   for (const auto& sprite : form->Keshsprite.Sprites()) {
     monsters += sprite->Name == "monster";
@@ -128,12 +126,11 @@ TEST(GameStages, TogetherUseEveryCreatureItemAndTileFamily) {
     for (const std::int32_t m : stage.front)
       if (m >= FrontDecorFirst && m <= FrontDecorLast) frontFamilies.insert((m - FrontDecorFirst) / 4);
   }
-  for (int code = MonsterSpawnFirst; code < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size()); ++code)
-    EXPECT_TRUE(values.count(code)) << "no stage spawns creature code " << code;
-  for (int code = HangingSpawnFirst; code < HangingSpawnFirst + 4; ++code)
-    EXPECT_TRUE(values.count(code)) << "no stage has trap code " << code;
-  for (int code = ItemSpawnFirst; code <= ItemSpawnFirst + 20; ++code)
-    EXPECT_TRUE(values.count(code)) << "no stage has item code " << code;
+  // Every spawn cell; of the gems (the first pass's), one on a rope and one on an empty cell.
+  for (const TSpawn& spawn : Spawns)
+    if (spawn.pass == TSpawnPass::Second) {
+      EXPECT_TRUE(values.count(spawn.value)) << "no stage has code " << spawn.code;
+    }
   EXPECT_TRUE(values.count(83) || values.count(84) || values.count(85)) << "no gem on a rope";
   EXPECT_TRUE(values.count(89)) << "no gem on an empty cell";
   for (TCellKind kind : {TCellKind::FloorDecor, TCellKind::FaintDecor, TCellKind::Glow, TCellKind::Torch,

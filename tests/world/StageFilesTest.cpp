@@ -5,6 +5,7 @@
 
 #include "support/KeshFixture.h"
 #include "world/CellTable.h"
+#include "world/SpawnTable.h"
 #include "world/StageFixture.h"
 
 using namespace kesh_test;
@@ -212,8 +213,10 @@ TEST(CellTable, NamesTheRangesOfTheTileValues) {
   EXPECT_EQ(CellKindOf(2020), TCellKind::ItemSpawn);
   EXPECT_EQ(CellKindOf(339), TCellKind::Empty);
   EXPECT_EQ(CellKindOf(2021), TCellKind::Empty);
-  EXPECT_EQ(MonsterSpawns[1006 - MonsterSpawnFirst].kind, 36);
-  EXPECT_EQ(MonsterSpawns[1028 - MonsterSpawnFirst].cellAfter, 81);
+  EXPECT_EQ(CellKindOf(95), TCellKind::MonsterSpawn);
+  EXPECT_EQ(CellKindOf(85), TCellKind::Rope); // a gem on a rope is a rope
+  EXPECT_EQ(SpawnAt(1006)->kind, 36);
+  EXPECT_EQ(SpawnAt(1028)->cellAfter, 81);
 }
 
 } // namespace

@@ -14,48 +14,13 @@
 #include <sstream>
 
 #include "StageCodes.h"
+#include "creatures/Item.h"
 #include "world/CellTable.h"
+#include "world/SpawnTable.h"
 #include "world/StageGrid.h"
 #include "world/StageTable.h"
 
 namespace {
-
-// Where a spawned creature can live, judged on the grid after setup.
-enum class THabitat {
-  Anywhere,     // ghosts pass through everything
-  Floor,        // walkers, crawlers, floor traps, spawners: a free cell on a floor
-  Ceiling,      // spiders, drippers, hanging chainsaws: a free cell under a ceiling
-  FloorOrCeiling,
-  Rope,         // bats and rope traps: on a rope that goes on above or below
-  RopeWallLeft, // climbers holding the wall on their left
-  RopeWallRight,
-  RopeShaft,    // a climber that may hold either wall
-  Air,          // flyers: free with room to fly
-  FiresLeft,    // shooters: their line of fire must be open
-  FiresRight,
-  WallFiresLeft, // wall cannons sit in the wall
-  WallFiresRight,
-};
-
-struct THabitatRule {
-  std::int32_t value;
-  THabitat habitat;
-};
-
-constexpr THabitatRule Habitats[] = {
-    {1000, THabitat::Floor},        {1001, THabitat::Floor},         {1002, THabitat::Floor},
-    {1003, THabitat::Anywhere},     {1004, THabitat::Floor},         {1005, THabitat::Ceiling},
-    {1006, THabitat::Rope},         {1007, THabitat::Ceiling},       {1008, THabitat::Air},
-    {1009, THabitat::RopeWallLeft}, {1010, THabitat::RopeWallRight}, {1011, THabitat::Floor},
-    {1012, THabitat::WallFiresLeft}, {1013, THabitat::WallFiresRight}, {1014, THabitat::Floor},
-    {1015, THabitat::Floor},        {1016, THabitat::Floor},         {1017, THabitat::Floor},
-    {1018, THabitat::Rope},         {1019, THabitat::Rope},          {1020, THabitat::Air},
-    {1021, THabitat::Floor},        {1022, THabitat::Floor},         {1023, THabitat::RopeShaft},
-    {1024, THabitat::Floor},        {1025, THabitat::Ceiling},       {1026, THabitat::Floor},
-    {1027, THabitat::Rope},         {1028, THabitat::Rope},
-    {95, THabitat::Ceiling},        {96, THabitat::FloorOrCeiling},  {97, THabitat::FiresLeft},
-    {98, THabitat::FiresRight},
-};
 
 constexpr const char* HabitatText(THabitat h) {
   switch (h) {
@@ -83,7 +48,11 @@ std::string Token(std::int32_t v) { return "\"" + ValueToken(TileCodes(), v) + "
 
 } // namespace
 
-bool IsTreasureItem(int kind) { return kind <= 7 || kind == 13 || kind == 14 || kind == 20 || kind == RopeItemKind; }
+// Whatever pays score when taken: the treasures, moneysacks, the money-pot and the gems.
+bool IsTreasureItem(int kind) {
+  return kind >= 0 && kind < static_cast<int>(ItemKinds.size()) &&
+         ItemKinds[static_cast<std::size_t>(kind)].effect == TItemEffect::Score;
+}
 
 namespace stage_check_detail {
 
@@ -112,16 +81,7 @@ private:
     grid_ = s_.tiles;
     const bool bonus = s_.id.stageIndex == BonusStageIndex;
     for (int y = 0; y < h_; ++y)
-      for (int x = 0; x < w_; ++x) {
-        std::int32_t& v = Cell(x, y);
-        if (v >= 83 && v <= 85) {
-          items_[Index(x, y)] = RopeItemKind;
-          v -= 3;
-        } else if (v == 89) {
-          items_[Index(x, y)] = RopeItemKind;
-          v = 0;
-        }
-      }
+      for (int x = 0; x < w_; ++x) Spawn(x, y, TSpawnPass::First);
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x) {
         std::int32_t& v = Cell(x, y);
@@ -130,19 +90,20 @@ private:
           v = 331;
           sarcophagi_.push_back(Index(x, y));
         }
-        if (v >= ItemSpawnFirst && v <= ItemSpawnFirst + 20) {
-          items_[Index(x, y)] = v - ItemSpawnFirst;
-          v = 0;
-        } else if (v >= MonsterSpawnFirst && v < MonsterSpawnFirst + static_cast<int>(MonsterSpawns.size())) {
-          creatures_.push_back({x, y, v});
-          v = MonsterSpawns[static_cast<std::size_t>(v - MonsterSpawnFirst)].cellAfter;
-        } else if (v >= HangingSpawnFirst && v <= HangingSpawnFirst + 3) {
-          creatures_.push_back({x, y, v});
-          v = 0;
-        }
+        Spawn(x, y, TSpawnPass::Second);
       }
     r_.monsters = static_cast<int>(creatures_.size());
     r_.items = static_cast<int>(items_.size());
+  }
+
+  // A spawn cell of this pass: its item or creature noted, the cell as setup leaves it.
+  void Spawn(int x, int y, TSpawnPass pass) {
+    std::int32_t& v = Cell(x, y);
+    const TSpawn* spawn = SpawnAt(v, pass);
+    if (!spawn) return;
+    if (spawn->what == TSpawnWhat::Item) items_[Index(x, y)] = spawn->kind;
+    else creatures_.push_back({x, y, spawn});
+    v = spawn->cellAfter;
   }
 
   void CheckFrame() {
@@ -203,15 +164,13 @@ private:
 
   void CheckCreatures() {
     for (const TCreature& c : creatures_) {
-      const auto rule = std::find_if(std::begin(Habitats), std::end(Habitats),
-                                     [&](const THabitatRule& h) { return h.value == c.spawn; });
-      if (rule == std::end(Habitats)) continue; // a code that creates nothing
-      if (!Fits(rule->habitat, c.x, c.y))
-        r_.errors.push_back(Token(c.spawn) + " at " + At(c.x, c.y) + " cannot live there; it belongs " +
-                            HabitatText(rule->habitat));
-      if (start_ >= 0 && rule->habitat != THabitat::Anywhere && std::abs(c.x - start_ % w_) <= 2 &&
+      const THabitat habitat = c.spawn->habitat;
+      if (!Fits(habitat, c.x, c.y))
+        r_.errors.push_back(Token(c.spawn->value) + " at " + At(c.x, c.y) + " cannot live there; it belongs " +
+                            HabitatText(habitat));
+      if (start_ >= 0 && habitat != THabitat::Anywhere && std::abs(c.x - start_ % w_) <= 2 &&
           std::abs(c.y - start_ / w_) <= 2)
-        r_.errors.push_back(Token(c.spawn) + " at " + At(c.x, c.y) + " waits right beside the start");
+        r_.errors.push_back(Token(c.spawn->value) + " at " + At(c.x, c.y) + " waits right beside the start");
     }
   }
 
@@ -299,7 +258,7 @@ private:
   // ---- The route search over (cell, keys and switches pressed) ----
   struct TCreature {
     int x, y;
-    std::int32_t spawn;
+    const TSpawn* spawn;
   };
   using TFlags = std::uint32_t; // bit 0 silver key, bit 1 golden key, bit 2 + i switch i pressed
   static constexpr TFlags SilverKey = 1, GoldenKey = 2;

@@ -2,12 +2,17 @@
 #include "StageCodes.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <charconv>
+#include <iterator>
+
+#include "world/SpawnTable.h"
 
 namespace {
 
-constexpr TCellCode Tiles[] = {
+// The tile codes besides the spawn cells, whose codes the spawn table gives.
+constexpr TCellCode Fixed[] = {
     {"..", 0, "empty"},
     {",,", 1, "empty, nothing drawn"},
     {"_0", 2, "floor decoration 0"}, {"_1", 3, "floor decoration 1"}, {"_2", 4, "floor decoration 2"},
@@ -23,16 +28,9 @@ constexpr TCellCode Tiles[] = {
     {"*8", 78, "glow 8"},
     {"^^", 79, "torch"},
     {"||", 80, "rope"}, {"|1", 81, "rope, second pattern"}, {"|2", 82, "rope, third pattern"},
-    {"$|", 83, "rope carrying a gem"}, {"$1", 84, "rope (second pattern) carrying a gem"},
-    {"$2", 85, "rope (third pattern) carrying a gem"},
     {"|6", 86, "rope, pattern 6"}, {"|7", 87, "rope, pattern 7"}, {"|8", 88, "rope, pattern 8"},
-    {"$$", 89, "gem on an empty cell"},
     {"@@", 91, "player start (door frame)"},
     {"XX", 94, "exit"},
-    {"cs", 95, "chainsaw hanging under a ceiling"},
-    {"cu", 96, "ceiling chainsaw (upside down)"},
-    {"f<", 97, "fire shooter, fires left"},
-    {"f>", 98, "fire shooter, fires right"},
     {"##", 100, "wall"},
     {"#1", 101, "wall, pattern 1"}, {"#2", 102, "wall, pattern 2"}, {"#3", 103, "wall, pattern 3"},
     {"#4", 104, "wall, pattern 4"}, {"#5", 105, "wall, pattern 5"}, {"#6", 106, "wall, pattern 6"},
@@ -73,36 +71,22 @@ constexpr TCellCode Tiles[] = {
     {"u1", 371, "urn breaking 1"}, {"u2", 372, "urn breaking 2"}, {"u3", 373, "urn breaking 3"},
     {"u4", 374, "urn breaking 4"}, {"u5", 375, "urn breaking 5"}, {"u6", 376, "urn breaking 6"},
     {"u7", 377, "broken urn"},
-    {"ms", 1000, "mummy shrine"}, {"gb", 1001, "goblin"}, {"wb", 1002, "werebear"},
-    {"gh", 1003, "ghost (inside a wall; the cell stays wall)"}, {"rt", 1004, "rat"},
-    {"sp", 1005, "little spider (under a ceiling)"}, {"mb", 1006, "madbat (on a rope)"},
-    {"bs", 1007, "large spider (under a ceiling)"}, {"dn", 1008, "scaphognathus (flies)"},
-    {"w<", 1009, "wormy on a rope, clinging to the wall on its left"},
-    {"w>", 1010, "wormy on a rope, clinging to the wall on its right"},
-    {"st", 1011, "stoney"},
-    {"c<", 1012, "wall cannon in a wall, fires left"}, {"c>", 1013, "wall cannon in a wall, fires right"},
-    {"bf", 1014, "large frog"}, {"fr", 1015, "small frog"}, {"wz", 1016, "wizard"},
-    {"ft", 1017, "floor trap"},
-    {"r<", 1018, "rope trap on a rope (left)"}, {"r>", 1019, "rope trap on a rope (right)"},
-    {"kb", 1020, "killerbee (flies)"}, {"an", 1021, "ant"}, {"ks", 1022, "large scorpion"},
-    {"sc", 1023, "small scorpion on a rope between walls"}, {"sb", 1024, "scarab"},
-    {"dr", 1025, "dripper (under a ceiling)"}, {"ah", 1026, "ant hill"},
-    {"a<", 1027, "second rope trap on a rope (left)"}, {"a>", 1028, "second rope trap on a rope (right)"},
     {"=/", 1050, "switch: opens the gates left and right of it"},
     {"=$", 1051, "switch that works once every sarcophagus is open"},
     {"[]", 1100, "closed gate"},
     {"[1", 1101, "gate opening 1"}, {"[2", 1102, "gate opening 2"}, {"[3", 1103, "gate opening 3"},
     {"[4", 1104, "gate opening 4"}, {"[5", 1105, "gate opening 5"}, {"[6", 1106, "gate opening 6"},
     {"[7", 1107, "gate opening 7"}, {"[8", 1108, "open gate"},
-    {"T0", 2000, "treasure 0 (500)"}, {"T1", 2001, "treasure 1 (100)"}, {"T2", 2002, "treasure 2 (200)"},
-    {"T3", 2003, "treasure 3 (100)"}, {"T4", 2004, "treasure 4 (50)"}, {"T5", 2005, "treasure 5 (50)"},
-    {"T6", 2006, "treasure 6 (100)"}, {"T7", 2007, "treasure 7 (300)"},
-    {"HH", 2008, "heart"}, {"!o", 2009, "orange drink"}, {"!r", 2010, "red drink"},
-    {"!y", 2011, "yellow drink"}, {"!g", 2012, "green drink"},
-    {"M1", 2013, "moneysack"}, {"M2", 2014, "moneysack, second look"}, {"Mp", 2015, "map"},
-    {"BB", 2016, "bullets"}, {"RR", 2017, "rocket"}, {"Ks", 2018, "silver key"},
-    {"Kg", 2019, "golden key"}, {"Mo", 2020, "money-pot"},
 };
+
+// Every tile code in the order of its value, as the legend lists them.
+constexpr auto Tiles = [] {
+  std::array<TCellCode, std::size(Fixed) + Spawns.size()> all{};
+  auto end = std::copy(std::begin(Fixed), std::end(Fixed), all.begin());
+  for (const TSpawn& s : Spawns) *end++ = {s.code, s.value, s.meaning};
+  std::sort(all.begin(), all.end(), [](const TCellCode& a, const TCellCode& b) { return a.value < b.value; });
+  return all;
+}();
 
 constexpr TCellCode Front[] = {
     {"..", 0, "nothing"},

@@ -19,6 +19,7 @@
 #include "engine/ImageListCipher.h"
 #include "engine/ImageListFile.h"
 #include "world/CellTable.h"
+#include "world/SpawnTable.h"
 #include "world/StageTable.h"
 
 namespace {
@@ -40,7 +41,7 @@ TRgb KindColour(TCellKind kind) {
   case TCellKind::Door: case TCellKind::SilverDoor: case TCellKind::GoldenDoor: return {0.30, 0.55, 0.95};
   case TCellKind::Start: return {0.20, 0.90, 0.30};
   case TCellKind::Exit: return {1.00, 0.30, 0.90};
-  case TCellKind::HangingSpawn: case TCellKind::MonsterSpawn: return {0.90, 0.20, 0.15};
+  case TCellKind::MonsterSpawn: return {0.90, 0.20, 0.15};
   case TCellKind::ItemSpawn: return {1.00, 0.85, 0.10};
   case TCellKind::Gate: case TCellKind::GateOpening: return {0.60, 0.60, 0.70};
   case TCellKind::Switch: case TCellKind::SarcophagusSwitch: return {0.30, 0.90, 0.90};
@@ -159,12 +160,12 @@ void DrawArtCell(TCanvas& c, const std::vector<TImageData>& wall, const std::vec
 
 // Cells whose code is worth writing over the picture.
 bool Labelled(std::int32_t v) {
+  if (SpawnAt(v)) return true; // the gems on ropes too
   switch (CellKindOf(v)) {
-  case TCellKind::MonsterSpawn: case TCellKind::HangingSpawn: case TCellKind::ItemSpawn: case TCellKind::Door:
-  case TCellKind::SilverDoor: case TCellKind::GoldenDoor: case TCellKind::Switch: case TCellKind::SarcophagusSwitch:
-  case TCellKind::Start: case TCellKind::Exit:
+  case TCellKind::Door: case TCellKind::SilverDoor: case TCellKind::GoldenDoor: case TCellKind::Switch:
+  case TCellKind::SarcophagusSwitch: case TCellKind::Start: case TCellKind::Exit:
     return true;
-  default: return v == 89 || (v >= 83 && v <= 85);
+  default: return false;
   }
 }
 
@@ -211,9 +212,7 @@ void RenderStagePreview(const TStage& s, const std::string& artDir, const std::s
   for (int y = 0; y < s.height; ++y)
     for (int x = 0; x < s.width; ++x) {
       const std::int32_t v = s.Tile(x, y);
-      if (!art && (CellKindOf(v) == TCellKind::Empty || CellBlocks(v))) {
-        if (!(v >= 1000 && v <= 1028)) continue;
-      }
+      if (!art && (CellKindOf(v) == TCellKind::Empty || CellBlocks(v))) continue;
       if (art && !Labelled(v)) continue;
       std::string text = ValueToken(TileCodes(), v);
       if (const int d = s.DoorAt(x, y); d >= 0)

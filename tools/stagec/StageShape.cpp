@@ -10,6 +10,7 @@
 #include <set>
 
 #include "world/CellTable.h"
+#include "world/SpawnTable.h"
 
 namespace {
 
@@ -62,8 +63,8 @@ TShapeReport MeasureShape(const TStage& stage, const TCheckResult& check) {
       ways[to].insert(from);
     }
   const auto holdsItem = [&](int cell) {
-    const std::int32_t v = stage.tiles[static_cast<std::size_t>(cell)];
-    return (v >= ItemSpawnFirst && v <= ItemSpawnFirst + 20) || (v >= 83 && v <= 85) || v == 89;
+    const TSpawn* spawn = SpawnAt(stage.tiles[static_cast<std::size_t>(cell)]);
+    return spawn && spawn->what == TSpawnWhat::Item;
   };
   for (const auto& [cell, next] : ways) {
     r.branchPoints += next.size() >= 3;
