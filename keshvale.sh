@@ -55,8 +55,9 @@ cmake --preset "$preset" >/dev/null
 targets=()
 # Playing needs only the game and its content; the tests, benchmarks and runner wait for `test`.
 [ "$cmd" = play ] && targets=(--target keshvale content)
-# The web version takes the native content and compares its runner with the native one.
-[ "$cmd" = web ] && targets=(--target content keshvale-sim)
+# The web version takes the native content, compares its runner with the native one and talks to
+# the native score server in its online test.
+[ "$cmd" = web ] && targets=(--target content keshvale-sim scoreserver)
 cmake --build "$builddir" -j"$(nproc)" "${targets[@]}"
 
 case "$cmd" in

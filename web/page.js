@@ -64,6 +64,18 @@
     .then(function(response) { Module.keshScoreServer = response.ok; })
     .catch(function() { Module.keshScoreServer = false; });
 
+  // Browsers start sound only inside a key press, click or touch, and an Escape press does not count
+  // (it is often a player's first key, to skip the intro): ask again at every such input until the
+  // sound runs, instead of once at the first.
+  function startSound() {
+    var sdl = window.Module && Module.SDL2;
+    var context = sdl && sdl.audioContext;
+    if (context && context.state !== 'running' && context.state !== 'closed') context.resume();
+  }
+  ['keydown', 'mousedown', 'touchend', 'pointerup'].forEach(function(event) {
+    document.addEventListener(event, startSound, true);
+  });
+
   var files = {'keshvale.wasm': keshRelease.wasm, 'keshvale.data': keshRelease.pack};
   var args = ['--window', '--data', '/data', '--home', '/keshvale'];
   if (query.has('seed')) args.push('--seed', query.get('seed'));

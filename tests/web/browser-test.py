@@ -18,8 +18,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser, Server  # noqa: E402
+from replay import ROOT, Check, difference, play_session, script_events, write_script  # noqa: E402
 
-ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 SEED = '3'
 OFFSET = 300  # the golden session's ticks move this much later: the intro plays until then
 # The screens the test looks at: tick, name, what the frame shows.
@@ -28,82 +28,6 @@ SHOTS = [(300, 'intro'), (320, 'mainmenu'), (600, 'stagemap'), (1150, 'play'), (
 # Root-mean-square difference (0..1) of two frames scaled to 200 x 150: the same frame drawn by
 # WebGL and by the runner's software renderer differ by about 0.01, two different screens by 0.15+.
 SAME = 0.05
-
-# The runner's key names as DevTools key events: key, code, Windows virtual key.
-KEYS = {
-    'UP': ('ArrowUp', 'ArrowUp', 38), 'DOWN': ('ArrowDown', 'ArrowDown', 40),
-    'LEFT': ('ArrowLeft', 'ArrowLeft', 37), 'RIGHT': ('ArrowRight', 'ArrowRight', 39),
-    'FIRE1': ('1', 'Digit1', 49), 'FIRE2': (' ', 'Space', 32), 'SPACE': (' ', 'Space', 32),
-    'QUIT': ('Escape', 'Escape', 27), 'ESC': ('Escape', 'Escape', 27), 'PAUSE': ('p', 'KeyP', 80),
-    'ENTER': ('Enter', 'Enter', 13), 'TAB': ('Tab', 'Tab', 9),
-}
-
-
-def session_script(out):
-    """The golden game-over session, every tick moved by OFFSET; written where the runner reads it."""
-    lines = []
-    with open(os.path.join(ROOT, 'tests', 'golden', 'gameover.txt')) as golden:
-        for line in golden:
-            fields = line.split('#', 1)[0].split()
-            if fields:
-                lines.append((int(fields[0]) + OFFSET, fields[1:]))
-    path = os.path.join(out, 'session.txt')
-    with open(path, 'w') as script:
-        for tick, keys in lines:
-            script.write(' '.join([str(tick)] + keys) + '\n')
-    return path, lines
-
-
-def difference(a, b, out):
-    small = []
-    for i, path in enumerate((a, b)):
-        small.append(os.path.join(out, f'.small{i}.png'))
-        subprocess.run(['convert', path, '-resize', '200x150!', small[-1]], check=True)
-    result = subprocess.run(['compare', '-metric', 'RMSE', small[0], small[1], 'null:'],
-                            capture_output=True, text=True)
-    return float(result.stderr.split('(')[1].split(')')[0])
-
-
-class Check:
-    def __init__(self):
-        self.failures = []
-
-    def __call__(self, ok, text):
-        print(('ok    ' if ok else 'FAIL  ') + text)
-        if not ok:
-            self.failures.append(text)
-
-
-def play_session(browser, events, shots_dir, check):
-    """Replays the script's keys and takes the screenshots, each at its tick; returns the sound's
-    state before the first key."""
-    held = set()
-    pending = sorted([(t, 'keys', keys) for t, keys in events] +
-                     [(t + 1, 'shot', name) for t, name in SHOTS])
-    audio_before = None
-    for tick, kind, what in pending:
-        browser.evaluate(f'keshTest.holdAt({tick})')
-        browser.wait_for(f'keshTest.ticks() >= {tick}', 120, f'tick {tick}')
-        if browser.evaluate('keshTest.ticks()') != tick:
-            check(False, f'the game waits at tick {tick}')
-        if kind == 'shot':
-            browser.screenshot(os.path.join(shots_dir, f'{what}-{tick - 1:06d}.png'))
-            continue
-        if audio_before is None:
-            audio_before = browser.evaluate('Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"')
-        wanted = {k for k in what if not k.startswith('text:')}
-        for name in sorted(held - wanted):
-            browser.key('keyUp', *KEYS[name])
-        for name in sorted(wanted - held):
-            browser.key('keyDown', *KEYS[name])
-        held = wanted
-        for word in (k[5:] for k in what if k.startswith('text:')):
-            for c in word:
-                code = f'Key{c.upper()}' if c.isalpha() else f'Digit{c}'
-                browser.key('keyDown', c, code, ord(c.upper()), text=c)
-                browser.key('keyUp', c, code, ord(c.upper()))
-    return audio_before
-
 
 def main():
     parser = argparse.ArgumentParser()
@@ -117,7 +41,8 @@ def main():
     native_dir, shots_dir = os.path.join(a.out, 'native'), os.path.join(a.out, 'browser')
     os.makedirs(os.path.join(a.out, 'home'))
     os.makedirs(shots_dir)
-    script, events = session_script(a.out)
+    events = script_events(os.path.join(ROOT, 'tests', 'golden', 'gameover.txt'), OFFSET)
+    script = write_script(events, os.path.join(a.out, 'session.txt'))
     last = max(t for t, _ in SHOTS) + 1
     subprocess.run([a.native, '--data', a.data, '--home', os.path.join(a.out, 'home'), '--seed', SEED,
                     '--input', script, '--frames', str(last), '--png', native_dir,
@@ -138,13 +63,21 @@ def main():
         canvas = browser.evaluate('(() => { const c = document.querySelector("#canvas"); return [c.width, c.height, c.clientWidth, c.clientHeight]; })()')
         check(canvas[:2] == [800, 600] and abs(canvas[2] * 3 - canvas[3] * 4) <= 4,
               f'the canvas keeps the frame\'s shape when scaled: {canvas}')
-        # Headless Chromium has no sound output here, so a resumed context never runs: the test sees
-        # that sound waits for the first key and that the key asks for it.
+        # Sound: the context waits for the first key; the session's first key is Escape, which browsers do
+        # not count as a start for sound, so the page must ask again at the next one; then the game's own
+        # samples reach the browser (the loudest sample SDL's audio callback hands over is counted).
         browser.evaluate('(() => { const c = Module.SDL2.audioContext, resume = c.resume.bind(c); c.keshResumes = 0;'
-                         ' c.resume = () => { c.keshResumes++; return resume(); }; })()')
-        audio_before = play_session(browser, events, shots_dir, check)
+                         ' c.resume = () => { c.keshResumes++; return resume(); };'
+                         ' const node = Module.SDL2.audio.scriptProcessorNode, fill = node.onaudioprocess;'
+                         ' c.keshLoudest = 0;'
+                         ' node.onaudioprocess = (e) => { fill(e); for (let k = 0; k < e.outputBuffer.numberOfChannels; k++)'
+                         ' for (const v of e.outputBuffer.getChannelData(k)) c.keshLoudest = Math.max(c.keshLoudest, Math.abs(v)); }; })()')
+        audio_before = play_session(browser, events, SHOTS, shots_dir, check)
         check(audio_before == 'suspended', f'sound waits for the first key (before it: {audio_before})')
         check(browser.evaluate('Module.SDL2.audioContext.keshResumes') >= 1, 'the first key starts the sound')
+        check(browser.evaluate('Module.SDL2.audioContext.state') == 'running', 'the sound runs after the first key')
+        loudest = browser.evaluate('Module.SDL2.audioContext.keshLoudest')
+        check(loudest > 0.01, f'the game\'s sound reaches the browser (loudest sample {loudest:.3f})')
 
         for tick, name in SHOTS:
             shot = os.path.join(shots_dir, f'{name}-{tick:06d}.png')

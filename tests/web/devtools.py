@@ -2,6 +2,7 @@
 a static web server on 127.0.0.1 that the tests start and stop: no fixed port, no fixed folder."""
 import base64
 import functools
+import http.client
 import http.server
 import json
 import os
@@ -14,12 +15,33 @@ import time
 
 
 class Server:
-    """Serves a folder on 127.0.0.1 at a free port until stopped."""
+    """Serves a folder on 127.0.0.1 at a free port until stopped. With proxy (a path prefix and a
+    port), requests under that prefix go to 127.0.0.1 at that port instead, as a web server in front
+    of the score server does; their paths are kept in forwarded."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, proxy=None):
+        forwarded = self.forwarded = []
+
         class Quiet(http.server.SimpleHTTPRequestHandler):
             def log_message(self, *args):
                 pass
+
+            def do_GET(self):
+                if not proxy or not self.path.startswith(proxy[0]):
+                    return super().do_GET()
+                forwarded.append(self.path)
+                connection = http.client.HTTPConnection('127.0.0.1', proxy[1], timeout=10)
+                try:
+                    connection.request('GET', self.path)
+                    answer = connection.getresponse()
+                    body = answer.read()
+                    self.send_response(answer.status)
+                    self.send_header('Content-Type', answer.getheader('Content-Type', 'text/html'))
+                    self.send_header('Content-Length', str(len(body)))
+                    self.end_headers()
+                    self.wfile.write(body)
+                finally:
+                    connection.close()
 
         class Server(http.server.ThreadingHTTPServer):
             def handle_error(self, request, client_address):
@@ -49,6 +71,9 @@ class Browser:
             # Chromium reads commands on fd 3 and writes answers on fd 4.
             os.dup2(to_chrome_r, 3)
             os.dup2(from_chrome_w, 4)
+            # dup2 onto the same number keeps the pipe's close-on-exec flag: clear it either way.
+            os.set_inheritable(3, True)
+            os.set_inheritable(4, True)
 
         args = [chromium, '--headless=new', '--use-gl=swiftshader', '--enable-unsafe-swiftshader',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
