@@ -21,6 +21,7 @@ PACKAGES=(
   libpq-dev postgresql nginx openssl systemd chromium
   xvfb xauth
   openbox xdotool imagemagick x11-apps x11-utils python3
+  desktop-file-utils appstream groff-base dpkg-dev lintian
 )
 # The Windows release: the cross compiler, Debian's sources of the libraries, Wine for its tests.
 WINDOWS_PACKAGES=(g++-mingw-w64-x86-64 dpkg-dev zip wine wine64)

@@ -57,8 +57,10 @@ TFolderChoice ChooseProgramFolder(const TFolderRequest& request) {
     choice.reason = "given on the command line";
     return choice;
   }
-  const bool writable = request.writable ? request.writable(exe) : FolderWritable(exe);
-  if (besideExecutable && writable) {
+  // Probed only beside content: an installed game leaves its programs' folder untouched.
+  const bool portable =
+      besideExecutable && (request.writable ? request.writable(exe) : FolderWritable(exe));
+  if (portable) {
     choice.programFolder = exe;
     choice.reason = "portable: the content sits beside the executable";
     return choice;

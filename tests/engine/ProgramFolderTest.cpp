@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/ProgramFolder.h"
 #include "support/KeshFixture.h"
@@ -76,6 +78,20 @@ TEST(ProgramFolder, ThePreferenceFolderIsAskedOnlyWhenNeeded) {
   r = t.Request(t.installedExe);
   r.preferenceFolder = [] { return std::string(); };
   EXPECT_EQ(ChooseProgramFolder(r).programFolder, t.installedExe);
+}
+
+TEST(ProgramFolder, AnInstalledGameLeavesItsProgramsFolderUntouched) {
+  // Probing means creating a file there: a game installed as root must not write into /usr/games.
+  TFolderTree t;
+  std::vector<std::string> probed;
+  TFolderRequest r = t.Request(t.installedExe);
+  r.writable = [&probed](const std::string& folder) { probed.push_back(folder); return true; };
+  EXPECT_EQ(ChooseProgramFolder(r).programFolder, t.preference);
+  EXPECT_TRUE(probed.empty());
+  r = t.Request(t.portable);
+  r.writable = [&probed](const std::string& folder) { probed.push_back(folder); return true; };
+  EXPECT_EQ(ChooseProgramFolder(r).programFolder, t.portable);
+  EXPECT_EQ(probed, std::vector<std::string>{t.portable});
 }
 
 TEST(ProgramFolder, WritabilityIsTriedOnTheFolderItself) {
