@@ -18,6 +18,7 @@ struct TScreenSettings {
   int renderMode = 0;     // 0 GPU, 1 software, 2 reference (software here)
   bool wholeMultiples = false; // scale the frame only by whole multiples (sharp pixels), else as large as fits
   std::string caption = "Keshvale";
+  std::string iconFile; // a PNG the window shows as its icon; none when empty
 };
 
 // One textured quad in frame coordinates, everything already resolved.

@@ -16,6 +16,7 @@ bool TOmegaScreen::Initialize() {
   settings.vsync = VSync;
   settings.renderMode = RenderMode;
   settings.wholeMultiples = WholeMultiples;
+  settings.iconFile = IconFile;
   initialized_ = backend_->Initialize(settings);
   return initialized_;
 }

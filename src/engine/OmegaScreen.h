@@ -20,6 +20,7 @@ public:
   int RenderMode = 0; // 0 hardware, 1 software, 2 reference
   bool ZBuffer = true;
   bool WholeMultiples = false; // in a larger window: whole multiples of the frame only, nearest sampling
+  std::string IconFile;        // the window's icon (a PNG); none when empty
   // Screen-wide tint (each 0..255) and rotation in degrees about the centre, applied at EndScene.
   std::uint8_t Red = 255, Green = 255, Blue = 255, Alpha = 255;
   float Rotation = 0;

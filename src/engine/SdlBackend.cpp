@@ -1,5 +1,6 @@
 // The windowed backend: an SDL window and renderer, keyboard, mouse, text and the first game controller.
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,7 @@ public:
       std::fprintf(stderr, "engine: cannot create window: %s\n", SDL_GetError());
       return false;
     }
+    SetIcon(settings.iconFile);
     if (!CreateRenderer()) return false;
     SDL_StartTextInput();
     SDL_ShowCursor(SDL_DISABLE); // the game draws its own cursor
@@ -178,6 +180,23 @@ public:
 
 private:
   static constexpr Uint32 kSubsystems = SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_JOYSTICK;
+
+  // The icon the window manager shows in the title bar and the task switcher. A web page has its own
+  // (the page's), and a missing icon is no reason to stop the game.
+  void SetIcon(const std::string& file) {
+#ifdef __EMSCRIPTEN__
+    (void)file;
+#else
+    if (file.empty()) return;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+      std::fprintf(stderr, "engine: the window has no icon: %s\n", IMG_GetError());
+      return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+#endif
+  }
 
   bool CreateRenderer() {
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (settings_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);

@@ -27,6 +27,10 @@ constexpr TImageListFile kImageListFiles[] = {
     {&TKeshForm::ImageListInterface, "grafix\\imagelistinterface.oil"},
 };
 
+// The emblem the window shows, one of the desktop icons painted with the content (64 px: sharp in task
+// switchers, scaled down for title bars).
+constexpr const char* kWindowIcon = "icons\\keshvale-64.png";
+
 // Glyph cells of the three bitmap fonts, in the order of their images.
 constexpr const char* kLetterGlyphs = "ABCDEFGHIJKLMNOPQRSTUVWXYZ/0123456789+\"*!?:@.,-&_   ";
 constexpr const char* kScoreGlyphs = "0123456789_";
@@ -106,6 +110,7 @@ void TKeshForm::FormShow() {
   KeshScreen.VSync = S.VSyncSetting;
   KeshScreen.ZBuffer = S.ZBufferSetting;
   KeshScreen.WholeMultiples = S.ScalingSetting == 1;
+  KeshScreen.IconFile = AssetPath(kWindowIcon);
   if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
 
   for (const TImageListFile& f : kImageListFiles) {

@@ -126,6 +126,9 @@ class Check:
         # The game tells a player at a terminal too; the runner keeps its standard error for its own words.
         if command[0] == "keshvale" and "UP1=9999" not in output:
             raise Failure("%s: the configuration's fault is not on standard error:\n%s" % (name, output))
+        # The engine says so when a file it needs beside the game's (the window's icon) is missing.
+        if "engine:" in output:
+            raise Failure("%s: the engine reported:\n%s" % (name, output))
         print("%s: program folder %s" % (name, folder))
 
     def run_runner(self, program, env, cwd, folder):

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The real game in a real X window: scaling, full screen, mouse and keys, minimise, close.
+"""The real game in a real X window: scaling, full screen, mouse and keys, minimise, close, its icon.
 
 Runs build/bin/keshvale under Xvfb (a display of its own, chosen by the server) with openbox as window
 manager, drives it from outside with xdotool and reads the picture back from screenshots of the X
@@ -440,6 +440,29 @@ class Run:
                 raise Failure("%s: the main menu never came; the frame at %s is %s %s (%s)"
                               % (game.name, box, "the " + seen if seen else "no page", scores, picture.path))
 
+    def expect_icon(self, game):
+        """The window's icon as the window manager reads it (_NET_WM_ICON) is the emblem the content holds."""
+        r = subprocess.run(["xprop", "-id", game.window, "-notype", "32c", "_NET_WM_ICON"], env=self.display.env,
+                           capture_output=True, text=True)
+        values = r.stdout.partition("=")[2].replace(",", " ").split()
+        self.check(r.returncode == 0 and len(values) > 2, "%s: the window has no icon: %s"
+                   % (game.name, (r.stdout + r.stderr).strip()))
+        width, height = int(values[0]), int(values[1])
+        icon = os.path.join(self.args.data, "icons", "keshvale-%d.png" % width)
+        self.check(width == height and os.path.isfile(icon) and len(values) == 2 + width * height,
+                   "%s: the window's icon is %s x %s with %d values, no emblem of the content's"
+                   % (game.name, width, height, len(values) - 2))
+        want = subprocess.run(["convert", icon, "-depth", "8", "rgba:-"], check=True, capture_output=True).stdout
+        got = bytearray()
+        for v in values[2:]:
+            argb = int(v) & 0xFFFFFFFF
+            got += bytes(((argb >> 16) & 255, (argb >> 8) & 255, argb & 255, argb >> 24))
+        # Transparent pixels carry no colour worth comparing: only alpha counts there.
+        diff = sum(abs(a - b) for i, (a, b) in enumerate(zip(got, want)) if i % 4 == 3 or want[i - i % 4 + 3])
+        self.check(diff / len(want) < 1, "%s: the window's icon differs from %s (mean %.2f)"
+                   % (game.name, icon, diff / len(want)))
+        print("  icon %d x %d, as %s" % (width, height, os.path.basename(icon)))
+
     def finish(self, game):
         status = game.close()
         self.check(status == 0, "%s: the game ended with status %d" % (game.name, status))
@@ -504,6 +527,7 @@ class Run:
             game.resize(self.case["windows"][0])
             game.on_window("windowmove", "%w", 0, 0)
             self.reach_main_menu(game, False, whole)
+            self.expect_icon(game)
             for size in self.case["windows"]:
                 game.resize(size)
                 client, box = self.expect_frame(game, "window %dx%d" % size, False, whole)
@@ -560,7 +584,7 @@ def main():
     if not (args.game and args.sim and args.data and args.case):
         parser.error("--game, --sim, --data and --case are needed")
     args.game, args.sim, args.data = (os.path.abspath(p) for p in (args.game, args.sim, args.data))
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xwd", "convert"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xwd", "xprop", "convert"):
         if not shutil.which(tool):
             print("window_check: %s is missing (see keshvale.sh's package list)" % tool, file=sys.stderr)
             return 1

@@ -26,7 +26,7 @@ for p in "${programs[@]}"; do
   $triple-strip -o "$stage/Keshvale/$p" "$out/bin/$p"
 done
 cp "$out"/bin/*.dll "$stage/Keshvale/"
-for d in grafix Level wav musix; do cp -r "$content/$d" "$stage/Keshvale/$d"; done
+for d in grafix Level wav musix icons; do cp -r "$content/$d" "$stage/Keshvale/$d"; done
 
 for f in "$stage"/Keshvale/*.exe "$stage"/Keshvale/*.dll; do
   for dll in $($triple-objdump -p "$f" | sed -n 's/^[[:space:]]*DLL Name: //p'); do
