@@ -1,5 +1,6 @@
-// Sound-effect recipes: each builds one effect from tones, noise, struck modes and calls.
+// Sound-effect recipes: each builds one effect from tones, noise, struck modes and calls (the creatures' in Voices.cpp).
 #include "Recipes.h"
+#include "Voices.h"
 
 namespace sfx {
 namespace {
@@ -55,10 +56,26 @@ Buffer Jump(dsp::Rng& rng) { // a light spring upwards: boots scuff off the floo
   return b;
 }
 
-Buffer Torch(dsp::Rng& rng) { // a burning torch: roar with crackles, long enough to restart unnoticed
-  Buffer b = Noise(rng, 2.4, Pass::Band, [](double t) { return 500 + 200 * std::sin(2 * dsp::kPi * 1.3 * t); }, 0.8,
-                   [](double t) { return std::min({1.0, t / 0.06, (2.4 - t) / 0.08}) * (0.6 + 0.15 * std::sin(2 * dsp::kPi * 2.1 * t)); });
-  for (int i = 0; i < 24; ++i) Add(b, Click(rng, 2500 + rng.Below(3000), 0.004), 0.15 + 0.15 * rng.Unit(), 0.05 + rng.Unit() * 2.25);
+// A burning torch: a low roar and the draught's whoosh, flickering; the wood's crackles and pops; resin sizzling.
+// It is started again as soon as it ends while the player stands at the torch, so the flicker (whole cycles over
+// the sound's length) dips where it ends and starts, and the join falls into a dip of the flame.
+Buffer Torch(dsp::Rng& rng) {
+  const double length = 2.4;
+  const auto cycles = [length](double n, double t) { return 2 * dsp::kPi * n * t / length; };
+  const Curve flicker = [=](double t) { return 0.8 - 0.25 * std::cos(cycles(3, t)) + 0.1 * std::sin(cycles(7, t)) + 0.06 * std::sin(cycles(13, t)); };
+  Buffer b = Noise(rng, length, Pass::Low, Const(380), 0.7, flicker);
+  Add(b, Noise(rng, length, Pass::Band, [=](double t) { return 1000 + 350 * std::sin(cycles(5, t)); }, 1.0, flicker), 0.35);
+  Buffer sizzle = Noise(rng, length, Pass::High, Const(6000), 0.7, [=](double t) { return 0.5 - 0.5 * std::cos(cycles(4, t)); });
+  Add(b, sizzle, 0.05);
+  for (int i = 0; i < 40; ++i) {
+    const double at = 0.03 + rng.Unit() * (length - 0.08), hz = 2500.0 + rng.Below(4500), gain = 0.08 + 0.2 * rng.Unit();
+    Add(b, Click(rng, hz, 0.003), gain, at);
+  }
+  for (int i = 0; i < 4; ++i) { // a knot of the wood bursting
+    const double at = 0.3 + 0.55 * i + 0.2 * rng.Unit();
+    Add(b, Click(rng, 1400, 0.008), 0.5, at);
+    Add(b, Partials(0.05, Sweep(140, 80, 0.04), {0.3}, Decay(0.001, 0.05)), 0.3, at);
+  }
   return b;
 }
 
@@ -109,44 +126,6 @@ Buffer Implosion(dsp::Rng& rng) { // a blast, or a jar caving in: a short inward
   return b;
 }
 
-Buffer BearHit(dsp::Rng& rng) { // the werebear, hurt: a short barking groan
-  return Call(rng, 0.35, Sweep(120, 75, 0.35), {{450, 4, 1}, {900, 5, 0.7}, {2400, 8, 0.2}}, Decay(0.01, 0.35, 1.5), 0.4);
-}
-Buffer Bear(dsp::Rng& rng) { // the werebear's roar
-  Buffer b = Call(rng, 1.0, [](double t) { return 85 + 25 * std::sin(dsp::kPi * t); },
-                  {{500, 3, 1}, {1000, 4, 0.6}, {2300, 6, 0.25}}, Decay(0.12, 1.0, 1.2), 0.5, 7, 0.6);
-  Pulsate(b, 23, 0.3); // the rasp of the throat
-  return b;
-}
-
-Buffer GoblinHit(dsp::Rng& rng) { // a goblin's yelp
-  return Call(rng, 0.25, Sweep(520, 300, 0.25), {{800, 5, 1}, {1700, 6, 0.6}}, Decay(0.01, 0.25, 1.5), 0.1);
-}
-Buffer Goblin(dsp::Rng& rng) { // a goblin's chatter: three gabbled syllables
-  Buffer b;
-  const double pitches[] = {330, 410, 300};
-  const double vowels[] = {700, 500, 900};
-  for (int i = 0; i < 3; ++i)
-    Add(b, Call(rng, 0.16, Sweep(pitches[i], pitches[i] * 0.8, 0.16), {{vowels[i], 5, 1}, {vowels[i] * 2.3, 6, 0.5}},
-                Decay(0.01, 0.16, 1.5), 0.1),
-        0.8, i * 0.15);
-  return b;
-}
-
-Buffer BirdHit(dsp::Rng& rng) { // the flying lizard, hurt: a torn squawk
-  Buffer b = Call(rng, 0.25, Sweep(700, 420, 0.25), {{1500, 4, 1}, {2900, 5, 0.6}}, Decay(0.005, 0.25, 1.5), 0.5);
-  Pulsate(b, 40, 0.4);
-  return b;
-}
-Buffer Bird(dsp::Rng& rng) { // the flying lizard's screech, called twice
-  Buffer b;
-  for (int i = 0; i < 2; ++i)
-    Add(b, Call(rng, 0.3, [](double t) { return 900 + 500 * std::sin(dsp::kPi * t / 0.3); }, {{1800, 3, 1}, {3400, 4, 0.5}},
-                Decay(0.02, 0.3, 1.5), 0.3),
-        0.8, i * 0.32);
-  return b;
-}
-
 Buffer Grind(dsp::Rng& rng, double from, double to) { // a stone block moves: a knock as it starts, grinding with a rumble, grit trickling
   Buffer b = Noise(rng, 0.8, Pass::Low, Sweep(from, to, 0.8), 1.5, Decay(0.08, 0.8, 1.2));
   Pulsate(b, 13, 0.5);
@@ -192,22 +171,6 @@ Buffer Fireball(dsp::Rng& rng) { // a fire shot leaves its cannon: the muzzle's 
   for (int i = 0; i < 6; ++i) Add(b, Click(rng, 3000 + rng.Below(2000), 0.004), 0.3, 0.05 + rng.Unit() * 0.5);
   Add(b, Click(rng, 1200, 0.008), 0.6);
   Add(b, Partials(0.15, Sweep(110, 50, 0.12), {0.3}, Decay(0.002, 0.15)), 0.6);
-  return b;
-}
-
-Buffer Croak(dsp::Rng& rng, double pitch, double rate, double length) {
-  Buffer b = Call(rng, length, Sweep(pitch, pitch * 0.85, length), {{pitch * 4, 3, 1}, {pitch * 9, 4, 0.4}},
-                  Decay(0.02, length, 1.2), 0.2);
-  Pulsate(b, rate, 0.85);
-  return b;
-}
-Buffer FrogSmall(dsp::Rng& rng) { return Croak(rng, 190, 32, 0.28); }
-Buffer FrogBig(dsp::Rng& rng) { return Croak(rng, 85, 19, 0.55); }
-
-Buffer Bee(dsp::Rng& rng) { // the killer bee's buzz
-  Buffer b = Call(rng, 0.8, [](double t) { return 210 + 15 * std::sin(2 * dsp::kPi * 3 * t); }, {{900, 2, 1}, {2500, 3, 0.5}},
-                  [](double t) { return std::sin(dsp::kPi * t / 0.8); }, 0.1, 11, 0.3);
-  Pulsate(b, 105, 0.25); // wing beats
   return b;
 }
 
@@ -364,18 +327,6 @@ Buffer Splatter(dsp::Rng& rng) { // a monster dies: a wet smack, a squelching bu
   return b;
 }
 
-Buffer ScorpionHit(dsp::Rng& rng) { // a scorpion's shell cracks
-  Buffer b = Noise(rng, 0.2, Pass::High, Const(3000), 0.8, Decay(0.001, 0.2, 3));
-  Add(b, Click(rng, 4500, 0.006), 1.0);
-  Add(b, Click(rng, 3800, 0.006), 0.8, 0.04);
-  return b;
-}
-Buffer Scorpion(dsp::Rng& rng) { // a scorpion's rattle and hiss
-  Buffer b = Noise(rng, 0.6, Pass::High, Const(4500), 0.7, Decay(0.05, 0.6, 1.5));
-  for (int i = 0; i < 14; ++i) Add(b, Click(rng, 3500 + rng.Below(1500), 0.004), 0.7, 0.02 + i * 0.04);
-  return b;
-}
-
 Buffer Refusal(dsp::Rng& rng) { // nothing to fire: the trigger's dry click, a dull buzz, twice
   Buffer b;
   for (int i = 0; i < 2; ++i) {
@@ -402,12 +353,18 @@ Buffer Drop(dsp::Rng& rng) { // a drip falls: the tick of its landing, the plink
   return b;
 }
 
-Buffer Chainsaw(dsp::Rng& rng) { // a chainsaw: a rough two-stroke snarl
-  Buffer b = Tone(0.7, [](double t) { return 105 + 12 * std::sin(2 * dsp::kPi * 4 * t); }, Wave::Saw,
-                  [](double t) { return std::min(1.0, t / 0.05) * (t > 0.6 ? (0.7 - t) / 0.1 : 1.0); });
-  Pulsate(b, 52, 0.5);
-  Add(b, Noise(rng, 0.7, Pass::Band, Const(2500), 1.5, [](double t) { return std::min(1.0, t / 0.05) * (t > 0.6 ? (0.7 - t) / 0.1 : 1.0); }), 0.5);
-  return LowPass(b, 4000);
+Buffer Chainsaw(dsp::Rng& rng) { // a chainsaw's run: the throttle opens from idle, the two-stroke screams over the rattling chain, then falls back
+  const double length = 0.85;
+  const Curve firing = Product(Path({{0, 42}, {0.1, 55}, {0.24, 175}, {0.55, 190}, {0.66, 150}, {length, 50}}), Wobble(rng, length, 30, 0.8));
+  const Curve amp = Path({{0, 0}, {0.015, 0.7}, {0.24, 1}, {0.6, 1}, {0.78, 0.5}, {length, 0}});
+  Buffer b = Utter(rng, length, {.pitch = firing, .breath = 1.2}, {{380, 2, 1}, {950, 3, 0.7}, {1700, 3, 0.6}, {2900, 4, 0.3}}, amp);
+  Beats(b, firing, 0.2, 0.15); // each stroke's blat from the exhaust
+  Add(b, LowPass(Tone(length, Product(firing, Const(0.5)), Wave::Saw, amp), 600), 0.3); // the uneven second stroke
+  Buffer chain = Noise(rng, length, Pass::Band, Product(firing, Const(30)), 1.5, amp);
+  Beats(chain, Product(firing, Const(2)), 0.4, 0.3); // the teeth running over the bar
+  Add(b, chain, 0.3);
+  Add(b, Click(rng, 1800, 0.006), 0.3); // the trigger
+  return b;
 }
 
 // A rodent's squeak: a breathy onset, a quivering band-limited voice, a short tail of claws on stone.
@@ -431,11 +388,6 @@ Buffer RatHit(dsp::Rng& rng) { // a rat is hit: a thump, a shrill squeal, a fall
   return b;
 }
 
-Buffer Boooo(dsp::Rng& rng) { // a ghost is hit: a hollow, falling moan
-  const Buffer moan = Call(rng, 1.3, Sweep(230, 150, 1.3), {{300, 6, 1}, {650, 8, 0.3}}, Decay(0.25, 1.3, 1.2), 0.25, 4.5, 0.5);
-  return InRoom(moan, 0.6, 1.0, 0.3, 0.6);
-}
-
 Buffer Step(dsp::Rng& rng) { // a footstep: the heel's tap, a thud, a little grit under the sole
   Buffer b = Click(rng, 900, 0.004);
   Add(b, Partials(0.09, Sweep(110, 60, 0.08), {0.3, 0.1}, Decay(0.002, 0.09)), 1.5);
@@ -455,16 +407,16 @@ const std::array<Recipe, 49> kRecipes{{
     {"Groovy", -4, Groovy},       {"kletter2", -8, ClimbLow},   {"loadclip", -4, LoadClip},
     {"rocket", -2, BottleRocket}, {"implosion", -2, Implosion}, {"Bearhit", -2, BearHit},
     {"Bear", -2, Bear},           {"Koboldhit", -2, GoblinHit}, {"Kobold", -3, Goblin},
-    {"Vogelhit", -2, BirdHit},    {"Vogel", -3, Bird},          {"SteinieUP", -3, StoneUp},
+    {"Vogelhit", -2, BirdHit},    {"Vogel", -2, Bird},          {"SteinieUP", -3, StoneUp},
     {"SteinieDown", -3, StoneDown}, {"Energy", -3, Energy},     {"Dead", -1.5, Dead},
-    {"Fireball", -3, Fireball},   {"Frogsmall", -4, FrogSmall}, {"Frogbig", -3, FrogBig},
+    {"Fireball", -3, Fireball},   {"Frogsmall", -2.5, FrogSmall}, {"Frogbig", -3, FrogBig},
     {"Biene", -4, Bee},           {"klirr", -2, Klirr},         {"click", -9, Click26},
     {"Bat", -5, Bat},             {"crystal", -3, Crystal},     {"Rumpel", -1.5, Rumble},
     {"Slurp", -3, Slurp},         {"Blub", -6, Blub},           {"Lock", -3, Lock},
     {"Mach", -3, Machinery},      {"Switch", -3, Switch},       {"Schepper", -2, Schepper},
     {"Ammo", -3, Ammo},           {"Map", -4, MapPaper},        {"Splatter", -2, Splatter},
-    {"ScorpionHit", -2, ScorpionHit}, {"Scorpion", -4, Scorpion}, {"Groovy", -5, Refusal},
-    {"Beep", -6, Beep},           {"Drop", -4, Drop},           {"Chainsaw", -3, Chainsaw},
+    {"ScorpionHit", -2, ScorpionHit}, {"Scorpion", -2.5, Scorpion}, {"Groovy", -5, Refusal},
+    {"Beep", -6, Beep},           {"Drop", -4, Drop},           {"Chainsaw", -2, Chainsaw},
     {"Rat", -4, Rat},             {"Rathit", -3, RatHit},       {"Boooo", -2, Boooo},
     {"Step", -7, Step},
 }};

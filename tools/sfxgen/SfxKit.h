@@ -31,6 +31,38 @@ inline Curve Decay(double attack, double length, double curve = 3.0) {
   return [=](double t) { return dsp::Env(t, attack, length, curve); };
 }
 
+// Straight lines through (time, value) points, held flat before the first and after the last.
+struct Point {
+  double t, v;
+};
+inline Curve Path(std::vector<Point> points) {
+  return [points = std::move(points)](double t) {
+    if (t <= points.front().t) return points.front().v;
+    for (std::size_t i = 1; i < points.size(); ++i)
+      if (t < points[i].t) return points[i - 1].v + (points[i].v - points[i - 1].v) * (t - points[i - 1].t) / (points[i].t - points[i - 1].t);
+    return points.back().v;
+  };
+}
+// A factor swinging around 1 by `semitones` either way, `hz` times a second.
+inline Curve Vibrato(double hz, double semitones) {
+  return [=](double t) { return std::pow(2.0, semitones / 12.0 * std::sin(2 * dsp::kPi * hz * t)); };
+}
+inline Curve Product(Curve a, Curve b) {
+  return [a = std::move(a), b = std::move(b)](double t) { return a(t) * b(t); };
+}
+// A factor that drifts at random around 1 by up to `semitones`, eased between new values `hz` times a second:
+// a pitch that never holds quite still, an engine's uneven revs.
+inline Curve Wobble(dsp::Rng& rng, double seconds, double hz, double semitones) {
+  std::vector<double> points(static_cast<std::size_t>(seconds * hz) + 2);
+  for (double& p : points) p = std::pow(2.0, semitones / 12.0 * rng.Uniform());
+  return [points, hz](double t) {
+    const double x = std::max(0.0, t * hz);
+    const std::size_t i = std::min(static_cast<std::size_t>(x), points.size() - 2);
+    const double eased = 0.5 - 0.5 * std::cos(dsp::kPi * std::min(1.0, x - static_cast<double>(i)));
+    return points[i] + (points[i + 1] - points[i]) * eased;
+  };
+}
+
 inline std::size_t Frames(double seconds) { return static_cast<std::size_t>(seconds * kRate); }
 
 // Adds `layer` into `into` starting at `at` seconds, scaled by gain; grows `into` as needed.
@@ -85,22 +117,68 @@ struct Formant {
   double hz, q, gain;
 };
 
-// A voiced call: a saw (with some breath noise) through parallel formant band-passes.
-inline Buffer Call(dsp::Rng& rng, double seconds, const Curve& pitch, std::initializer_list<Formant> formants,
-                   const Curve& amp, double breath = 0.15, double vibratoHz = 0, double vibratoDepth = 0) {
+// Raw white noise, for a mouth or a filter to shape.
+inline Buffer White(dsp::Rng& rng, double seconds) {
   Buffer b(Frames(seconds));
-  dsp::Osc osc;
+  for (float& v : b) v = rng.Uniform();
+  return b;
+}
+
+// A source through parallel formant band-passes, all moved together by `shift`: above 1 the mouth opens,
+// below it closes (a vowel gliding, a jaw dropping).
+inline Buffer Mouth(const Buffer& source, const std::vector<Formant>& formants, const Curve& shift = Const(1)) {
+  Buffer b(source.size());
   std::vector<dsp::Svf> filters(formants.size());
   for (std::size_t i = 0; i < b.size(); ++i) {
-    const double t = static_cast<double>(i) / kRate;
-    const double vib = vibratoDepth > 0 ? std::pow(2.0, vibratoDepth / 12.0 * std::sin(2 * dsp::kPi * vibratoHz * t)) : 1.0;
-    const float source = osc.Next(pitch(t) * vib, dsp::Wave::Saw, kRate) + static_cast<float>(breath) * rng.Uniform();
+    const double s = shift(static_cast<double>(i) / kRate);
     float v = 0;
-    std::size_t k = 0;
-    for (const Formant& f : formants) v += static_cast<float>(f.gain) * filters[k++].Band(source, f.hz, f.q, kRate);
-    b[i] = static_cast<float>(amp(t)) * v;
+    for (std::size_t k = 0; k < formants.size(); ++k)
+      v += static_cast<float>(formants[k].gain) * filters[k].Band(source[i], formants[k].hz * s, formants[k].q, kRate);
+    b[i] = v;
   }
   return b;
+}
+
+// Multiplies by an envelope, in place.
+inline void Scale(Buffer& b, const Curve& amp) {
+  for (std::size_t i = 0; i < b.size(); ++i) b[i] *= static_cast<float>(amp(static_cast<double>(i) / kRate));
+}
+
+// Shapes the sound into beats at `rate` a second (which may change as it goes): each beat opens quickly and
+// dies away over `ring` of its length, down to `floor` (a frog's pulsed croak, an engine firing, a throat's rasp).
+inline void Beats(Buffer& b, const Curve& rate, double floor, double ring = 0.3) {
+  double phase = 0;
+  for (std::size_t i = 0; i < b.size(); ++i) {
+    const double open = std::min(1.0, phase / 0.06); // not at once: a hard edge every beat would buzz
+    b[i] *= static_cast<float>(floor + (1 - floor) * open * std::exp(-phase / ring));
+    phase += rate(static_cast<double>(i) / kRate) / kRate;
+    if (phase >= 1) phase -= 1;
+  }
+}
+
+// A creature's voice: a band-limited saw (with breath noise beside it) through its mouth's formants.
+struct Voice {
+  Curve pitch;            // Hz
+  Curve mouth = Const(1); // the formants' shift (see Mouth)
+  double breath = 0.15;   // noise beside the saw
+  double rasp = 0;        // a rough throat: beats a second, 0 for a smooth voice
+};
+
+inline Buffer Utter(dsp::Rng& rng, double seconds, const Voice& voice, const std::vector<Formant>& formants, const Curve& amp) {
+  Buffer throat(Frames(seconds));
+  dsp::Osc osc;
+  for (std::size_t i = 0; i < throat.size(); ++i)
+    throat[i] = osc.Next(voice.pitch(static_cast<double>(i) / kRate), dsp::Wave::Saw, kRate) + static_cast<float>(voice.breath) * rng.Uniform();
+  Buffer b = Mouth(throat, formants, voice.mouth);
+  if (voice.rasp > 0) Beats(b, Const(voice.rasp), 0.25, 0.35);
+  Scale(b, amp);
+  return b;
+}
+
+// A steady voice with an optional vibrato (vibratoDepth in semitones).
+inline Buffer Call(dsp::Rng& rng, double seconds, const Curve& pitch, const std::vector<Formant>& formants,
+                   const Curve& amp, double breath = 0.15, double vibratoHz = 0, double vibratoDepth = 0) {
+  return Utter(rng, seconds, {.pitch = Product(pitch, Vibrato(vibratoHz, vibratoDepth)), .breath = breath}, formants, amp);
 }
 
 // Amplitude modulation by a raised sine (croaks, buzzes, rattles).
