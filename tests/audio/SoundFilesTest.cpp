@@ -52,3 +52,17 @@ TEST(SoundFiles, KeepTheBandWhereFoldingWouldShowEmpty) {
     EXPECT_LT(top.at("RMS lev dB"), whole.at("RMS lev dB") - 60);
   }
 }
+
+// The torch's fire is started again as soon as it ends while the player stands at the torch: its two ends meet,
+// so they hold the same level, and neither fades far below the fire's own (the old 80 ms fades left a gap).
+TEST(SoundFiles, TheTorchJoinsItselfWhenStartedAgain) {
+  KESH_NEEDS_AUDIO_TOOLS();
+  const std::string path = kesh_test::DataFile(kSoundFiles[sndFire].file);
+  const auto whole = kesh_test::SoxStats(path);
+  const auto start = kesh_test::SoxStats(path, "trim 0.02 0.1"); // past the fade-in every file opens with
+  const auto end = kesh_test::SoxStats(path, "trim -0.12 0.1");
+  ASSERT_TRUE(whole.count("RMS lev dB") && start.count("RMS lev dB") && end.count("RMS lev dB"));
+  EXPECT_NEAR(start.at("RMS lev dB"), end.at("RMS lev dB"), 3.0);
+  EXPECT_GT(start.at("RMS lev dB"), whole.at("RMS lev dB") - 8);
+  EXPECT_GT(end.at("RMS lev dB"), whole.at("RMS lev dB") - 8);
+}

@@ -58,11 +58,11 @@ Buffer Jump(dsp::Rng& rng) { // a light spring upwards: boots scuff off the floo
 
 // A burning torch: a low roar and the draught's whoosh, flickering; the wood's crackles and pops; resin sizzling.
 // It is started again as soon as it ends while the player stands at the torch, so the flicker (whole cycles over
-// the sound's length) dips where it ends and starts, and the join falls into a dip of the flame.
+// the sound's length, the same from either end) dips alike where it ends and starts: the join is a dip of the flame.
 Buffer Torch(dsp::Rng& rng) {
   const double length = 2.4;
   const auto cycles = [length](double n, double t) { return 2 * dsp::kPi * n * t / length; };
-  const Curve flicker = [=](double t) { return 0.8 - 0.25 * std::cos(cycles(3, t)) + 0.1 * std::sin(cycles(7, t)) + 0.06 * std::sin(cycles(13, t)); };
+  const Curve flicker = [=](double t) { return 0.8 - 0.2 * std::cos(cycles(3, t)) - 0.08 * std::cos(cycles(7, t)) + 0.06 * std::cos(cycles(13, t)); };
   Buffer b = Noise(rng, length, Pass::Low, Const(380), 0.7, flicker);
   Add(b, Noise(rng, length, Pass::Band, [=](double t) { return 1000 + 350 * std::sin(cycles(5, t)); }, 1.0, flicker), 0.35);
   Buffer sizzle = Noise(rng, length, Pass::High, Const(6000), 0.7, [=](double t) { return 0.5 - 0.5 * std::cos(cycles(4, t)); });

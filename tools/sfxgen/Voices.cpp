@@ -75,7 +75,7 @@ Buffer Croak(dsp::Rng& rng, const Frog& frog) {
       pitch *= 1.15;
     }
   }
-  const double hum = 2 * length;
+  const double hum = 4 / frog.pulses; // four pulses more, dying away
   Buffer purr = Partials(hum, Sweep(pitch, pitch * 0.9, hum), {0.3, 0.1}, Decay(0.01, hum, 2));
   Beats(purr, Const(frog.pulses), 0.3);
   Add(b, purr, frog.hum, at - 0.035 - 0.3 * length);
@@ -170,7 +170,7 @@ Buffer Bee(dsp::Rng& rng) { // the killer bee flying past: its wings whirring up
 
 Buffer Scorpion(dsp::Rng& rng) { // a large scorpion: its pincers clack twice, legs and tail rattle over a hiss, a last click
   Buffer b;
-  Add(b, Chitin(rng, 2600), 0.7);
+  Add(b, Chitin(rng, 2600), 0.7, 0.004); // clear of the fade-in every file opens with
   Add(b, Chitin(rng, 3100), 0.6, 0.045);
   Add(b, Noise(rng, 0.55, Pass::High, Const(4500), 0.7, Path({{0, 0}, {0.1, 0.6}, {0.3, 1}, {0.55, 0}})), 0.15, 0.05);
   for (int i = 0; i < 12; ++i) {
