@@ -1,9 +1,8 @@
 // The shape limits: shelf stages and straight drops miss them, with the figure that says why, and
-// every stage of the game that has been laid out by hand meets them all.
+// every stage of the game, all laid out by hand, meets them all.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <iterator>
 #include <string>
 
 #include "StageCheck.h"
@@ -71,12 +70,6 @@ TEST(StageShape, FiguresOfAShelfStage) {
   EXPECT_FALSE(r.Ok());
 }
 
-// Stages still waiting for their reshaping: they keep missing the limits; a reshaped stage leaves
-// this list and from then on is held to every limit.
-constexpr const char* Unshaped[] = {
-    "kesh_83", "kesh_84",
-};
-
 class GameStageShape : public testing::TestWithParam<const char*> {};
 
 TEST_P(GameStageShape, MeetsTheShapeLimits) {
@@ -84,14 +77,7 @@ TEST_P(GameStageShape, MeetsTheShapeLimits) {
   const TCheckResult check = CheckStage(stage);
   ASSERT_TRUE(check.Ok()) << DescribeCheck(GetParam(), check);
   const TShapeReport r = MeasureShape(stage, check);
-  const bool unshaped = std::find_if(std::begin(Unshaped), std::end(Unshaped), [&](const char* n) {
-                          return std::string(n) == GetParam();
-                        }) != std::end(Unshaped);
-  if (unshaped) {
-    EXPECT_FALSE(r.Ok()) << GetParam() << " meets the limits now: take it off the list of unshaped stages";
-  } else {
-    EXPECT_TRUE(r.Ok()) << GetParam() << "\n" << DescribeShape(r);
-  }
+  EXPECT_TRUE(r.Ok()) << GetParam() << "\n" << DescribeShape(r);
 }
 
 INSTANTIATE_TEST_SUITE_P(All, GameStageShape, testing::ValuesIn(AllStageNames),
