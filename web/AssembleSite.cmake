@@ -1,7 +1,7 @@
 # Assembles the site (cmake -P): the game's script, WebAssembly and content pack and the page's own
 # script and style under names that carry a hash of their content, so that a browser holding an
 # older release in its cache never mixes it with this one; index.html names them and the pack's size.
-#   -DBIN=build-web/bin -DSITE=build-web/site -DPAGE=web -DEMBLEM=<png, may be missing>
+#   -DBIN=build-web/bin -DSITE=build-web/site -DPAGE=web -DEMBLEM=<the emblem's png>
 file(REMOVE_RECURSE ${SITE})
 file(MAKE_DIRECTORY ${SITE})
 
@@ -18,11 +18,7 @@ publish(${BIN}/keshvale.wasm keshvale wasm GAME_WASM)
 publish(${BIN}/keshvale.data keshvale data GAME_PACK)
 publish(${PAGE}/page.js page js PAGE_JS)
 publish(${PAGE}/page.css page css PAGE_CSS)
-if(EXISTS ${EMBLEM})
-  publish(${EMBLEM} emblem png EMBLEM)
-else()
-  set(EMBLEM "data:image/gif;base64,R0lGODlhAQABAAAAACH5BAEAAAAALAAAAAABAAEAAAI=") # none painted yet
-endif()
+publish(${EMBLEM} emblem png EMBLEM)
 
 file(SIZE ${BIN}/keshvale.data PACK_BYTES)
 math(EXPR tenths "(${PACK_BYTES} * 10 + 524288) / 1048576")

@@ -55,6 +55,12 @@ def main():
         browser.send('Page.navigate', {'url': f'{server.url}index.html?seed={SEED}&hold=0'})
         browser.wait_for('document.readyState === "complete"', 30, 'the page')
         check(browser.evaluate('document.querySelector("h1").textContent') == 'KESHVALE', 'the page shows the title')
+        emblem = browser.evaluate('(() => { const e = document.querySelector("img.emblem");'
+                                  ' return [e.complete, e.naturalWidth, e.naturalHeight]; })()')
+        check(emblem == [True, 128, 128], f'the page shows the emblem (loaded, 128 x 128): {emblem}')
+        favicon = browser.evaluate('document.querySelector("link[rel=icon]").getAttribute("href")')
+        check(favicon == browser.evaluate('document.querySelector("img.emblem").getAttribute("src")'),
+              f'the favicon is the emblem: {favicon}')
         check(browser.evaluate('document.querySelector("#loading-text").textContent.includes("MB")'),
               'the loading note names the pack size')
         browser.wait_for('window.Module && Module.calledRun === true', 120, 'the game to start')
