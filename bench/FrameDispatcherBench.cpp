@@ -1,8 +1,8 @@
 // The dispatcher's own cost per tick: counters and one table lookup, with an empty screen.
 #include <benchmark/benchmark.h>
 
-#include "core/KeshForm.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 
 static void BM_DispatcherTick(benchmark::State& state) {
   TKeshForm form(std::make_unique<THeadlessBackend>());

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "core/KeshForm.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/KeshForm.h"
+#include "creatures/Monster.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/ImageListFile.h"
 #include "engine/RecordingAudio.h"
-#include "creatures/Monster.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "core/KeshForm.h"
 #include "engine/ProgramFolder.h"
+#include "form/KeshForm.h"
 
 extern char** environ;
 

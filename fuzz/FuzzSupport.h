@@ -11,8 +11,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/KeshForm.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 
 namespace kesh_fuzz {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/KeshForm.h"
 #include "engine/FrameLoop.h"
+#include "form/KeshForm.h"
 #include "frontend/CommandLine.h"
 
 int main(int argc, char** argv) {

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // Sound effects from the listener's place, the music chosen by screen, and the speech clips.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 

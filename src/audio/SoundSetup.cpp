@@ -1,7 +1,7 @@
 // Start-up of the sound effects, music and speech: the lists, their files and the sound device.
 #include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
 #include "engine/RecordingAudio.h"
+#include "form/KeshForm.h"
 
 namespace {
 // Headless runs keep sound time by the frames shown at the default 55 per second, so a run

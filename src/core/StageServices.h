@@ -7,6 +7,7 @@
 
 #include "core/KeshRandom.h"
 #include "core/KeshState.h"
+#include "core/PlayerState.h"
 #include "core/SoundIndex.h"
 
 class TOmegaBitmapFont;
@@ -77,6 +78,8 @@ public:
   // Cells that act: the prompt line of the player's cell, and Up on doors, the exit and switches.
   virtual void ShowPrompt(int x, int y) = 0;
   virtual void UpOnCell() = 0;
+  // The running stage's player (S.Player) as sprites see him, his record; nullptr without one.
+  virtual TPlayerState* PlayerState() = 0;
 
   // ---- The sprite engine and what sprites draw with ----
   virtual TOmegaSprite& Sprites() = 0;

@@ -1,8 +1,9 @@
 // SpawnHitBurst: the blood (and, while the green drink works, ice) that flies where something is hit.
 #include "core/StageServices.h"
-#include "play/Player.h"
 
 void TStageServices::SpawnHitBurst(float x, float y, int n) {
+  const TPlayerState* player = PlayerState();
+  const bool frozen = player && player->FreezeTimer > 0;
   for (int i = 0; i < 3 * n + 1; ++i) {
     const float step = static_cast<float>(Random(20)) / 10.0f + 0.08f;
     const int alpha = 145 + Random(20);
@@ -12,7 +13,7 @@ void TStageServices::SpawnHitBurst(float x, float y, int n) {
       SpawnParticle(kind, 3, 3, true, 0.15f, step, alpha, 15, 3, 3, static_cast<float>(speedY),
                     static_cast<float>(speedX), y, x);
     };
-    if (S.Player && S.Player->FreezeTimer > 0) drop(71); // ice splinters
+    if (frozen) drop(71); // ice splinters
     drop(16);
   }
 }

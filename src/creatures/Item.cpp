@@ -81,7 +81,7 @@ void TItem::DoDraw() {
 }
 
 void TItem::DoCollision(TSprite& other, TPointF contact) {
-  if (other.Name != "player" || !stage_.S.Player) return;
+  if (other.Name != "player" || !stage_.PlayerState()) return;
   if (Collect(TPointF{X + contact.x, Y + contact.y})) Dead();
 }
 
@@ -98,7 +98,7 @@ void TItem::Sparkle(int particleKind, int count, TPointF at) {
 bool TItem::Collect(TPointF at) {
   TStageServices& f = stage_;
   TKeshState& s = f.S;
-  TPlayer& p = *s.Player;
+  TPlayerState& p = *f.PlayerState();
   const TItemKind& info = Info();
   switch (info.effect) {
   case TItemEffect::Score: {

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "core/PlayerState.h"
 #include "engine/OmegaSprite.h"
-#include "play/Player.h"
 
 class TStageServices;
 
@@ -17,7 +17,7 @@ struct TItemKind {
   const char* guide;  // its name in the item guide ("" for none)
   TItemEffect effect;
   int value;          // score paid
-  std::int32_t TPlayer::*drink; // the timer a drink starts
+  std::int32_t TPlayerState::*drink; // the timer a drink starts
   bool twinkles;      // emits a twinkle now and then
 };
 
@@ -32,10 +32,10 @@ inline constexpr std::array<TItemKind, 22> ItemKinds{{
     {4, 6, "TREASURE", TItemEffect::Score, 100, nullptr, true},
     {4, 7, "TREASURE", TItemEffect::Score, 300, nullptr, true},
     {4, 8, "HEART", TItemEffect::Heart, 0, nullptr, false},
-    {5, 0, "ORANGE DRINK", TItemEffect::Drink, 0, &TPlayer::ShieldTimer, false},
-    {5, 1, "RED DRINK", TItemEffect::Drink, 0, &TPlayer::BonusTimer, false},
-    {5, 2, "YELLOW DRINK", TItemEffect::Drink, 0, &TPlayer::DestroyTimer, false},
-    {5, 3, "GREEN DRINK", TItemEffect::Drink, 0, &TPlayer::FreezeTimer, false},
+    {5, 0, "ORANGE DRINK", TItemEffect::Drink, 0, &TPlayerState::ShieldTimer, false},
+    {5, 1, "RED DRINK", TItemEffect::Drink, 0, &TPlayerState::BonusTimer, false},
+    {5, 2, "YELLOW DRINK", TItemEffect::Drink, 0, &TPlayerState::DestroyTimer, false},
+    {5, 3, "GREEN DRINK", TItemEffect::Drink, 0, &TPlayerState::FreezeTimer, false},
     {5, 4, "MONEYSACK", TItemEffect::Score, 250, nullptr, true},
     {5, 5, "MONEYSACK", TItemEffect::Score, 250, nullptr, true},
     {5, 6, "MAP", TItemEffect::Map, 0, nullptr, false},

@@ -6,7 +6,6 @@
 
 #include "core/StageServices.h"
 #include "creatures/MonsterKinds.h"
-#include "play/Player.h"
 
 namespace {
 constexpr int kHitFlashTicks = 4;
@@ -24,7 +23,8 @@ void TMonster::DoMove(float) {
   const TKeshState& s = stage_.S;
   const TMonsterKind& row = *FindMonsterKind(Kind);
   // A green drink freezes every monster: no counting, no sound, no tick.
-  if (!s.Player || s.Player->FreezeTimer == 0) {
+  const TPlayerState* player = stage_.PlayerState();
+  if (!player || player->FreezeTimer == 0) {
     if (Kind != AntHill) ++Counter;
     // The ambient call; it changes nothing but sound, so it may draw a fresh number.
     if (s.AnimPhase == 0 && stage_.Random(25) == 0) CreatureSound(Kind);
@@ -78,11 +78,11 @@ void TMonster::CommonTail() {
 }
 
 void TMonster::LightByDistance() {
-  const TKeshState& s = stage_.S;
   const long d = (std::labs(std::lround(X) - 260) + std::labs(std::lround(Y) - 260)) / 3;
   if (d >= 256) return; // far away: it keeps the colour it had
   const auto b = static_cast<std::uint8_t>(255 - d);
-  if (s.Player && s.Player->FreezeTimer > 0) {
+  const TPlayerState* player = stage_.PlayerState();
+  if (player && player->FreezeTimer > 0) {
     Red = Green = 75;
     Blue = b;
   } else if (HitTimer != 0 && HitTimer % 10 > 4) {

@@ -6,7 +6,7 @@
 #include "engine/OmegaSprite.h"
 
 class TStageServices;
-class TPlayer;
+struct TPlayerState;
 
 class TMonster : public TSprite {
 public:
@@ -97,9 +97,9 @@ private:
   void CreatureSound(std::uint8_t code);
   // The monster's impact sound, placed by its offset from the player.
   void PlayImpact(TSoundIndex sound);
-  void TouchPlayer(TPlayer& player, TPointF contact);
+  void TouchPlayer(TPlayerState& player, TPointF contact);
   // The player loses one energy, flashing the heart, and is protected for hurtTimer.
-  void HurtPlayer(TPlayer& player, std::uint8_t hurtTimer);
+  void HurtPlayer(TPlayerState& player, std::uint8_t hurtTimer);
   bool Free(int c, int r) const;
   // The crawler's pictures and state changes by Phase, and its landing after a fall.
   void CrawlerAnimate();

@@ -4,7 +4,6 @@
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
 #include "creatures/Shot.h"
-#include "play/Player.h"
 
 namespace {
 constexpr std::uint8_t kSplatterSound = 255;
@@ -19,7 +18,7 @@ void TMonster::DoCollision(TSprite& other, TPointF contact) {
     const std::uint8_t shotKind = static_cast<TGeschoss&>(other).Kind;
     if (shotKind == shBullet || shotKind == shRocket) TakeShot(shotKind, contact);
   } else if (other.Name == "player") {
-    if (HitTimer == 0) TouchPlayer(static_cast<TPlayer&>(other), contact);
+    if (HitTimer == 0) TouchPlayer(dynamic_cast<TPlayerState&>(other), contact);
   }
 }
 
@@ -40,7 +39,6 @@ void TMonster::TakeShot(std::uint8_t shotKind, TPointF contact) {
 }
 
 void TMonster::Hit(std::uint8_t shotKind, float x, float y) {
-  const TKeshState& s = stage_.S;
   if ((FindMonsterKind(Kind)->traits & mtVulnerable) && HitTimer == 0) {
     stage_.SpawnHitBurst(x, y, 12);
     Busy = true;
@@ -48,7 +46,7 @@ void TMonster::Hit(std::uint8_t shotKind, float x, float y) {
     --Energy;
   }
   if (shotKind == shRocket) Energy = 0;
-  if (s.Player && s.Player->FreezeTimer > 0) {
+  if (const TPlayerState* p = stage_.PlayerState(); p && p->FreezeTimer > 0) {
     Energy = 0;
     Die(x, y);
   }
@@ -56,11 +54,10 @@ void TMonster::Hit(std::uint8_t shotKind, float x, float y) {
 
 void TMonster::Die(float x, float y) {
   if (IsDead()) return; // one death, one payment
-  TKeshState& s = stage_.S;
   CreatureSound(kSplatterSound);
   stage_.SpawnHitBurst(x, y, 40);
   Collisioned = false;
-  TPlayer* p = s.Player;
+  TPlayerState* p = stage_.PlayerState();
   if (p && p->FreezeTimer > 0) CreatureSound(kFrozenDeathSound);
   if (AwardScore && p) {
     if (p->BonusTimer > 0) ScoreValue *= 5;
@@ -73,12 +70,13 @@ void TMonster::Die(float x, float y) {
 void TMonster::PlayImpact(TSoundIndex sound) {
   if (sound == kNoSound) return;
   const TKeshState& s = stage_.S;
-  const std::int32_t listener = s.Player ? s.Player->PosX : s.ScrollX;
+  const TPlayerState* player = stage_.PlayerState();
+  const std::int32_t listener = player ? player->PosX : s.ScrollX;
   stage_.PlaySoundAt(sound, static_cast<float>(WorldX - listener - 260) / 100.0f, 0, 0,
                      s.SoundVolume);
 }
 
-void TMonster::HurtPlayer(TPlayer& player, std::uint8_t hurtTimer) {
+void TMonster::HurtPlayer(TPlayerState& player, std::uint8_t hurtTimer) {
   TKeshState& s = stage_.S;
   stage_.play_wav(sndHit);
   player.HurtTimer = hurtTimer;
@@ -86,9 +84,9 @@ void TMonster::HurtPlayer(TPlayer& player, std::uint8_t hurtTimer) {
   s.HeartFlash = 100;
 }
 
-void TMonster::TouchPlayer(TPlayer& p, TPointF contact) {
+void TMonster::TouchPlayer(TPlayerState& p, TPointF contact) {
   const TMonsterKind& row = *FindMonsterKind(Kind);
-  const bool onRopeBeside = p.Action == TPlayer::acRope && p.RopeSide == Side;
+  const bool onRopeBeside = p.Action == TPlayerState::acRope && p.RopeSide == Side;
   // A crawler on the wall beside the player's side of the rope passes him by.
   if (IsCrawler(Kind) && onRopeBeside) return;
   if (p.HurtTimer > 0) return; // still protected by the last hit
@@ -108,7 +106,7 @@ void TMonster::TouchPlayer(TPlayer& p, TPointF contact) {
   }
   if ((row.traits & mtHarmful) || (Kind == Madbat && !(onRopeBeside && Phase == 0))) {
     // A crawler on the ceiling passes over a ducking player.
-    if (IsCrawler(Kind) && Phase == 60 && p.Action == TPlayer::acDuck) return;
+    if (IsCrawler(Kind) && Phase == 60 && p.Action == TPlayerState::acDuck) return;
     HurtPlayer(p, 30);
     const std::uint8_t before = Energy--;
     // Pays only if the player's side of the pair has not cleared AwardScore first.

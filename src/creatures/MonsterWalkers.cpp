@@ -5,7 +5,6 @@
 #include "core/StageServices.h"
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
-#include "play/Player.h"
 
 // Paces between walls and edges; with no floor ahead on either side it stands.
 void TMonster::WalkerStep() {
@@ -148,7 +147,7 @@ void TMonster::GhostStep() {
   case 3: Direction = row > 0 ? dirUp : dirDown; break;
   default: break; // a demo's lots 4..9 leave it standing
   }
-  const TPlayer* p = s.Player;
+  const TPlayerState* p = stage_.PlayerState();
   if (!p) return;
   if (s.FrameRandom < 5) {
     if (p->PosX > WorldX) Direction = dirRight;

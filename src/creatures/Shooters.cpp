@@ -5,7 +5,6 @@
 #include "creatures/FloatingText.h"
 #include "creatures/Monster.h"
 #include "creatures/Shot.h"
-#include "play/Player.h"
 
 namespace {
 constexpr int kShooterClosed = 12, kShooterFiring = 13, kShooterOpening = 15;
@@ -44,7 +43,7 @@ void TMonster::FireShooterStep() {
 void TMonster::WallCannonStep() {
   TKeshState& s = stage_.S;
   if (stage_.TileAt(Col(), Row()) == 0) {
-    if (s.Player) s.Player->Score += kCannonPrize; // no red-drink bonus for a blasted cannon
+    if (TPlayerState* p = stage_.PlayerState()) p->Score += kCannonPrize; // no red-drink bonus for a blasted cannon
     stage_.CreatePopup(TText::Popup, ScreenX() + 10, ScreenY() + 50, 0, -1, std::to_string(kCannonPrize));
     Dead();
     return;

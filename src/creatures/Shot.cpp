@@ -7,7 +7,6 @@
 
 #include "core/StageServices.h"
 #include "creatures/Monster.h"
-#include "play/Player.h"
 
 namespace {
 constexpr std::int32_t Jar = 310, Urn = 370, HardWall = 110;
@@ -34,7 +33,7 @@ void TStageServices::CreateShot(std::uint8_t kind, std::uint8_t direction, float
   shot->Name = "geschoss";
   shot->ImageList = &MonsterImages();
   shot->ImageIndex = info.image;
-  shot->AnimPos = info.leftPattern && direction == TPlayer::dirLeft ? 1.0f : 0.0f;
+  shot->AnimPos = info.leftPattern && direction == TPlayerState::dirLeft ? 1.0f : 0.0f;
   if (info.additive) {
     shot->Additive = true;
     shot->Alpha = 180;
@@ -65,14 +64,14 @@ void TGeschoss::DoMove(float moveCount) {
     return;
   }
   if (Kind == shSpell) Home();
-  else Fly(Direction == TPlayer::dirLeft);
+  else Fly(Direction == TPlayerState::dirLeft);
 }
 
 void TGeschoss::Trail() {
   const TShotKind& info = Info();
   if (info.trailKind < 0) return;
   float x = X;
-  if (info.trailBehind && Direction == TPlayer::dirLeft && ImageList && ImageList->Has(ImageIndex))
+  if (info.trailBehind && Direction == TPlayerState::dirLeft && ImageList && ImageList->Has(ImageIndex))
     x -= static_cast<float>(ImageList->Item(ImageIndex).PatternWidth() / 2);
   stage_.SpawnParticle(info.trailKind, info.trailSpread, info.trailPhase, false, 0.0f, info.trailStep, 150,
                       info.trailLife, 0, info.trailSpread, 0.0f, 0.0f, Y + static_cast<float>(info.trailDy), x);
@@ -93,8 +92,9 @@ void TGeschoss::Home() {
   WorldX += SpeedX;
   WorldY += SpeedY;
   const TKeshState& s = stage_.S;
-  const std::int32_t targetX = s.Player ? s.Player->PosX : s.ScrollX;
-  const std::int32_t targetY = s.Player ? s.Player->PosY : s.ScrollY;
+  const TPlayerState* player = stage_.PlayerState();
+  const std::int32_t targetX = player ? player->PosX : s.ScrollX;
+  const std::int32_t targetY = player ? player->PosY : s.ScrollY;
   if (WorldX < targetX + 280) ++SpeedX;
   else if (WorldX > targetX + 260) --SpeedX;
   if (WorldY < targetY + 260) ++SpeedY;
@@ -147,15 +147,15 @@ void TGeschoss::Shatter(float x, float y) {
 
 void TGeschoss::DoCollision(TSprite& other, TPointF contact) {
   (void)contact;
-  if (Info().hurtsPlayer && other.Name == "player") HitPlayer();
+  if (Info().hurtsPlayer && other.Name == "player") HitPlayer(other);
   // A rat takes the bullet's hit (the monster's side) and lets it fly on to whatever is behind it.
   if (Info().stopsAtMonster && other.Name == "monster" && static_cast<TMonster&>(other).Kind != TMonster::Rat)
     Dead();
 }
 
-void TGeschoss::HitPlayer() {
+void TGeschoss::HitPlayer(const TSprite& player) {
   TStageServices& f = stage_;
-  TPlayer& p = *f.S.Player;
+  TPlayerState& p = *f.PlayerState();
   if (p.HurtTimer > 0 || p.ShieldTimer > 0) return; // flies on through him
   if (p.DestroyTimer > 0 || p.FreezeTimer > 0) {     // vanishes on him
     Dead();
@@ -165,7 +165,7 @@ void TGeschoss::HitPlayer() {
   p.HurtTimer = 30;
   --p.Energy;
   f.S.HeartFlash = 100;
-  f.SpawnHitBurst(p.X, p.Y, 12);
+  f.SpawnHitBurst(player.X, player.Y, 12);
   if (p.Energy < 4) f.EnterGameOver(500, true);
   Dead();
 }

@@ -51,7 +51,7 @@ private:
   void Trail();
   void Home();
   void Fly(bool left);
-  void HitPlayer();
+  void HitPlayer(const TSprite& player);
   // 13 shards of a breaking jar or urn at screen point (x, y).
   void Shatter(float x, float y);
   TStageServices& stage_;

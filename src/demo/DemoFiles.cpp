@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "core/KeshForm.h"
 #include "core/RecordFile.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr std::size_t DemoFrames = 3001;

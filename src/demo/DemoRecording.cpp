@@ -1,7 +1,7 @@
 // Recording a demo (developer switch DemoRecording): every game frame's keyboard input, saved when the demo is full.
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::RecordDemoFrame() {
   DemoInput[static_cast<std::size_t>(std::clamp(S.DemoFrame, 0, static_cast<std::int32_t>(DemoInput.size()) - 1))] =

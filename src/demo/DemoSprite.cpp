@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 

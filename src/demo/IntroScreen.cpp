@@ -1,7 +1,7 @@
 // The intro (GameState 25): the ten title letters fly in one after another, each growing and spinning
 // into its place with a beep, sparks rise from the tumbling L, then the first spoken sequence follows.
-#include "core/KeshForm.h"
-#include "play/PlayInput.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 
 namespace {
 

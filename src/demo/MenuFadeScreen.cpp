@@ -1,7 +1,7 @@
 // The fade from the menu into a new stage, the score table or the demo (GameState 10).
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr int WorldMapImage = 1;

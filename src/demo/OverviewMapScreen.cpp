@@ -1,9 +1,9 @@
 // The overview map (GameState 3): the whole stage at quarter size with the player's place, after the map item.
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
-#include "play/PlayInput.h"
 #include "world/StageTable.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/KeshForm.h"
+#include "core/InputBits.h"
 #include "demo/DemoSprite.h"
-#include "play/PlayInput.h"
+#include "form/KeshForm.h"
 
 namespace {
 

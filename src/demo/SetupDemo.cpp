@@ -1,7 +1,7 @@
 // SetupDemo: a random recorded stage, loaded unmirrored with its recording, handed to the stage map.
 #include <exception>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 #include "world/StageTable.h"
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // StartSequence: the way into a spoken sequence, from the intro or after an environment's last stage.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::StartSequence() {
   // The menu's frame rate, whatever the game speed of the stage before.

@@ -1,5 +1,5 @@
 // The fade back into the menu after the Back button of the score tables, bestiary, item guide and online pages (GameState 14).
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::BackFadeScreen() {
   --S.ScreenTimer;

@@ -1,8 +1,8 @@
 // The backdrop behind the menus: the drifting camera over the stage and the creatures along the edges.
 #include <array>
 
-#include "core/KeshForm.h"
 #include "creatures/Monster.h"
+#include "form/KeshForm.h"
 #include "frontend/ShowMonster.h"
 #include "world/StageGrid.h"
 

@@ -1,8 +1,8 @@
 // The bestiary (GameState 19): two pages of ten monsters, animated in place with their names, energy and score.
 #include <string>
 
-#include "core/KeshForm.h"
 #include "creatures/MonsterKinds.h"
+#include "form/KeshForm.h"
 
 namespace {
 enum class TShadow : std::uint8_t { Beside, Above, None };

@@ -1,5 +1,5 @@
 // The completion screen after the last environment (GameState 27): congratulations over the wall, then name entry.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr int kTitleImage = 7;

@@ -1,5 +1,5 @@
 // ReadConfiguration: the settings and key assignments of "Keshvale.ini", read once at start-up.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "frontend/IniFile.h"
 #include "frontend/VirtualKeys.h"
 

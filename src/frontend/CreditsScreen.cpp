@@ -1,7 +1,7 @@
 // The credits (GameState 8): lines rising over the torch-lit wall while the logo passes, until a key or the timer ends them.
 #include <cmath>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 // Each line rises from below the screen when the credits' timer reaches its value.

@@ -1,5 +1,5 @@
 // The return to the menu after a demo (GameState 12): to black over the still stage, then up from black on a fresh backdrop.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::DemoFadeScreen() {
   --S.ScreenTimer;

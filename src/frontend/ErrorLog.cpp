@@ -2,8 +2,8 @@
 #include <ctime>
 #include <ostream>
 
-#include "core/KeshForm.h"
 #include "engine/LocalTime.h"
+#include "form/KeshForm.h"
 #include "frontend/IniFile.h"
 
 namespace {

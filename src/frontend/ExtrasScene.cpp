@@ -1,5 +1,5 @@
 // What the credits, bestiary, item guide and completion screen share: the black scene, the timer with its creatures, the browse frame.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr int kEmblemImage = 29;

@@ -1,5 +1,5 @@
 // The extras menu (GameState 17): bestiary, credits, item guide.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::ExtrasScreen() {
   const std::vector<TOmegaButton*> buttons(ExtrasButtons.begin(), ExtrasButtons.end());

@@ -1,7 +1,7 @@
 // Input mapping: virtual-key conversion, the menu input tests and the keyboard/joystick switch.
 #include <array>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "frontend/VirtualKeys.h"
 
 namespace {

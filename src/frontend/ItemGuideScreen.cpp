@@ -2,8 +2,8 @@
 #include <span>
 #include <string>
 
-#include "core/KeshForm.h"
 #include "creatures/Item.h"
+#include "form/KeshForm.h"
 
 namespace {
 // One item of pages 0 and 1. Picture, name and score come from the item table; a score item's

@@ -1,5 +1,5 @@
 // The main menu (GameState 0): buttons over the drifting backdrop and its attract cycle.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 // Of the nine equally likely attractions, these four open a screen; the other five start the demo.

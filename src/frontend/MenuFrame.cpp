@@ -1,7 +1,7 @@
 // The menu frame: focus moves by keyboard or joystick, and the menu drawn over the drifting backdrop stage.
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::RunFocused() {
   if (TGUIComponent* focused = KeshGUI.Find(KeshGUI.FocusIndex)) focused->Click();

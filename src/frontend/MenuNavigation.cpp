@@ -1,5 +1,5 @@
 // Navigation between the menu pages and the game states: the click handlers that open and leave the menus.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::EnterMainMenu() {
   ShowPage(MainMenuPage);

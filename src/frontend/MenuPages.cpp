@@ -1,6 +1,6 @@
 // The GUI pages of the front end, built once at start-up, and the operations every menu shares.
 #include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 using TClick = void (TKeshForm::*)();

@@ -1,6 +1,6 @@
 // The options screen (GameState 9): detail, volumes, brightness and the input device.
 #include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 // The options buttons in page order.

@@ -1,7 +1,7 @@
 // The stage-code entry (GameState 11): three digits turned by arrow buttons or keys start a game at that environment.
 #include "audio/AudioFiles.h"
-#include "core/KeshForm.h"
-#include "play/PlayInput.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 #include "world/StageTable.h"
 
 void TKeshForm::SelectCodeColumn(int column) {

@@ -1,5 +1,5 @@
 // The start menu (GameState 21): a new game or a stage code; left alone it returns to the main menu.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::StartMenuScreen() {
   --S.ScreenTimer;

@@ -3,10 +3,10 @@
 #include <fstream>
 #include <ostream>
 
-#include "core/KeshForm.h"
 #include "core/MissingAsset.h"
 #include "engine/ImageListCipher.h"
 #include "engine/ProgramFolder.h"
+#include "form/KeshForm.h"
 
 namespace {
 

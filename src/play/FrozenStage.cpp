@@ -2,7 +2,7 @@
 #include <cmath>
 #include <string>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 void TKeshForm::DrawScoreAndKeys(TColor slotColor, int slotBlend, bool slotAdditive) {

@@ -1,6 +1,6 @@
 // Game over (GameState 5): the stage lives on behind the dead player, the stage code is shown, the screen
 // fades to black and name entry follows; after demo playback it turns straight back to the menu.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 void TKeshForm::EnterGameOver(int timer, bool sound) {

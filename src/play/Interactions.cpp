@@ -2,7 +2,7 @@
 // the torch's crackle and the sarcophagi that open underfoot.
 #include <string>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause is pressed again.
-#include "core/KeshForm.h"
-#include "play/PlayInput.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::PauseScreen() {
   KeshInput.Update();

@@ -1,6 +1,6 @@
 // The quit question (GameState 23): the Quit key ends the game through game over, any other key plays on.
-#include "core/KeshForm.h"
-#include "play/PlayInput.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 
 void TKeshForm::QuitScreen() {
   KeshInput.Update();

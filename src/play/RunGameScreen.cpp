@@ -3,9 +3,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/KeshForm.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
-#include "play/PlayInput.h"
 
 namespace {
 // The aura particle each drink emits while it works, in the order the timers are counted down.
@@ -45,6 +45,7 @@ bool TKeshForm::RightHeld() const { return (PlayInput() & inRight) != 0; }
 bool TKeshForm::FireHeld() const { return (PlayInput() & inFire) != 0; }
 bool TKeshForm::Fire2Held() const { return (PlayInput() & inFire2) != 0; }
 bool TKeshForm::NothingHeld() const { return PlayInput() == 0; }
+TPlayerState* TKeshForm::PlayerState() { return S.Player; }
 
 void TKeshForm::RunGameScreen() {
   if (!S.Player) return;

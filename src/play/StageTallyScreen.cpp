@@ -2,7 +2,7 @@
 // 20 frames, then the world map fades in and the next stage or the environment's closing sequence follows.
 #include <string>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The stage title and its world and stage line, fading over the first 450 frames of a stage.
 #include <string>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr const char* kFindTheExit = "FIND THE EXIT";

@@ -2,8 +2,8 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/KeshForm.h"
 #include "core/RecordFile.h"
+#include "form/KeshForm.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The local high-score table (GameState 6): the rows fly in over the world map.
 #include <cctype>
 
-#include "core/KeshForm.h"
-#include "play/PlayInput.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr int kScoreBackdrop = 10; // of Imagelistkarten

@@ -1,5 +1,5 @@
 // Name entry for the high-score table (GameState 7), over the credits' wall with its two torches.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr TColor kYellow = OmegaColor(255, 255, 55, 255);

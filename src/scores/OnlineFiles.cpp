@@ -3,8 +3,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "core/KeshForm.h"
 #include "engine/ProgramStorage.h"
+#include "form/KeshForm.h"
 #include "scores/ScoreServer.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // The online high-score list (GameState 16): five pages of twenty rows, turned, reloaded and left.
 #include <algorithm>
 
-#include "core/KeshForm.h"
-#include "play/PlayInput.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr const char* kUnreadableList = "THE ONLINE LIST COULD NOT BE READ.";

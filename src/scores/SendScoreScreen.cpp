@@ -1,7 +1,7 @@
 // The offer to send the score to the online list (GameState 13), and the send itself.
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 const TColor kYellow = OmegaColor(255, 255, 55, 255);

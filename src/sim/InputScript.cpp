@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/KeshForm.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 #include "frontend/VirtualKeys.h"
 
 namespace {

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "core/KeshForm.h"
+#include "core/InputBits.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
-#include "play/PlayInput.h"
 
 TRouteWalker::TRouteWalker(TKeshForm& form, std::function<void(std::uint32_t)> hold, std::function<void()> tick)
     : form_(form), hold_(std::move(hold)), tick_(std::move(tick)) {}

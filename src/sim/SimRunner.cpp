@@ -9,9 +9,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/KeshForm.h"
 #include "core/MissingAsset.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 #include "sim/InputScript.h"
 #include "sim/StateJson.h"
 #include "world/StageTable.h"

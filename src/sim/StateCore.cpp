@@ -1,7 +1,7 @@
 // State JSON: the shared variables of the game core, the frame timer and the screen's missing draws.
 #include <type_traits>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 void WriteCoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions& options) {

@@ -1,8 +1,8 @@
 // State JSON: the items, shots and monsters of the stage, each with its kind, world position and other fields.
-#include "core/KeshForm.h"
 #include "creatures/Item.h"
 #include "creatures/Monster.h"
 #include "creatures/Shot.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 namespace {

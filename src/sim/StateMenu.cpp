@@ -1,5 +1,5 @@
 // State JSON: the menus' GUI: the focus, the visible pages by name, the stage code and the backdrop camera.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 void WriteMenuState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {

@@ -1,5 +1,5 @@
 // State JSON: what play keeps beside the player, the kind of sequence that closes an environment.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 void WritePlayState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {

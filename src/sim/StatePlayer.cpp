@@ -1,5 +1,5 @@
 // State JSON: the player of the running stage, field by field, or null while no stage runs.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 #include "sim/StateJson.h"
 

@@ -1,5 +1,5 @@
 // State JSON: the local high-score table, the texts of the name-entry fields and of the last entry, the server's answer.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 void WriteScoreState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {

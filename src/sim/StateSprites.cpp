@@ -1,7 +1,7 @@
 // State JSON: the sprite list, counted in total and by sprite name.
 #include <map>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 void WriteSpriteState(TKeshForm& form, TJsonWriter& json, const TStateOptions&) {

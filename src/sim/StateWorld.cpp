@@ -1,5 +1,5 @@
 // State JSON: the loaded stage's start cell, doors and colour, and with --grid its three grids row by row.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "sim/StateJson.h"
 
 namespace {

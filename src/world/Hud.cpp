@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 #include "world/StageTable.h"
 

@@ -4,8 +4,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/KeshForm.h"
 #include "core/RecordFile.h"
+#include "form/KeshForm.h"
 #include "world/CellTable.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 #include "world/CellTable.h"
 #include "world/SpawnTable.h"

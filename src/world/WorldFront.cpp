@@ -1,5 +1,5 @@
 // The world layers over the sprites: torch flames and the front layer with its animated objects; DrawWorld.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "world/CellTable.h"
 #include "world/StageTable.h"
 #include "world/WorldWindow.h"

@@ -1,7 +1,7 @@
 // The world layers under the sprites: tinted background, shadows, and the middle layer of walls, ropes and doors.
 #include <algorithm>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
 #include "world/CellTable.h"
 #include "world/StageTable.h"

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/KeshForm.h"
+#include "core/InputBits.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/RecordingAudio.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
-#include "play/PlayInput.h"
 #include "sim/RouteWalker.h"
 #include "support/KeshFixture.h"
 

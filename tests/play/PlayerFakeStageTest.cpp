@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/InputBits.h"
 #include "core/StageServices.h"
 #include "engine/HeadlessBackend.h"
 #include "engine/OmegaBitmapFont.h"
@@ -13,7 +14,6 @@
 #include "engine/OmegaScreen.h"
 #include "engine/OmegaSprite.h"
 #include "play/Player.h"
-#include "play/PlayInput.h"
 
 namespace {
 
@@ -47,6 +47,7 @@ public:
   void FillDrinkBar(int) override {}
   void ShowPrompt(int, int) override {}
   void UpOnCell() override { ++upOnCell; }
+  TPlayerState* PlayerState() override { return S.Player; }
   TOmegaSprite& Sprites() override { return sprites_; }
   TOmegaImageList& MonsterImages() override { return images_; }
   TOmegaScreen& Screen() override { return screen_; }

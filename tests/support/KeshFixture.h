@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "core/KeshForm.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 
 namespace kesh_test {
 

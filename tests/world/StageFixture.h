@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace kesh_test {
 

@@ -8,13 +8,13 @@
 #include <stdexcept>
 
 #include "StageCheck.h"
-#include "core/KeshForm.h"
+#include "core/InputBits.h"
 #include "creatures/Item.h"
 #include "creatures/Monster.h"
 #include "creatures/MonsterKinds.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 #include "play/Player.h"
-#include "play/PlayInput.h"
 #include "sim/RouteWalker.h"
 
 namespace {

@@ -15,8 +15,8 @@
 
 #include "DemoBot.h"
 #include "StageText.h"
-#include "core/KeshForm.h"
 #include "engine/HeadlessBackend.h"
+#include "form/KeshForm.h"
 
 namespace {
 constexpr int DemoEnvironments = 7, DemoStages = 4; // the stages SetupDemo chooses among

@@ -2,7 +2,7 @@
 #include <array>
 #include <exception>
 
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 using TScreenHandler = void (TKeshForm::*)();

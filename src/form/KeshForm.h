@@ -347,6 +347,7 @@ public:
   void ShowPrompt(int x, int y) override;
   const char* PromptFor(std::int32_t cell) const;
   void UpOnCell() override;
+  TPlayerState* PlayerState() override;
   void TravelThroughDoor();
   void CellUnderPlayer();
   // Score digits and key slots over the HUD; the frozen stage behind pause and the quit question.

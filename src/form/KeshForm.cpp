@@ -1,5 +1,5 @@
 // The form's construction: every engine component wired to the one backend, with its designed settings.
-#include "core/KeshForm.h"
+#include "form/KeshForm.h"
 
 namespace {
 // The keyboard's assignments before the configuration overrides some of them: the fixed Escape
