@@ -126,12 +126,22 @@ Buffer Implosion(dsp::Rng& rng) { // a blast, or a jar caving in: a short inward
   return b;
 }
 
-Buffer Grind(dsp::Rng& rng, double from, double to) { // a stone block moves: a knock as it starts, grinding with a rumble, grit trickling
-  Buffer b = Noise(rng, 0.8, Pass::Low, Sweep(from, to, 0.8), 1.5, Decay(0.08, 0.8, 1.2));
-  Pulsate(b, 13, 0.5);
-  Add(b, Tone(0.8, Sweep(from / 6, to / 6, 0.8), Wave::Triangle, Decay(0.08, 0.8, 1.2)), 0.3);
-  Add(b, Click(rng, 700, 0.012), 0.5);
-  for (int i = 0; i < 5; ++i) Add(b, Click(rng, 2000 + 300 * i, 0.003), 0.12, 0.15 + 0.12 * i);
+// A stone block moves: it breaks loose with a knock, grinds over a rumble (sticking and slipping, the scrape
+// rising or falling with the way it goes), grit trickling, and comes to rest with a thud.
+Buffer Grind(dsp::Rng& rng, double from, double to) {
+  Buffer b = Click(rng, 700, 0.012);
+  Add(b, Partials(0.12, Sweep(95, 60, 0.1), {0.35, 0.15}, Decay(0.002, 0.12, 2.5)), 0.8);
+  Add(b, Struck(0.08, {{310, 0.25, 0.06}, {740, 0.12, 0.04}}), 0.6);
+  const double length = 0.8;
+  const Curve amp = Path({{0, 0}, {0.06, 1}, {0.6, 0.9}, {length, 0}});
+  Add(b, Scrape(rng, length, Sweep(from, to, length), 16, amp), 0.8, 0.02);
+  Add(b, Noise(rng, length, Pass::Low, Const(180), 1.0, amp), 0.6, 0.02);
+  Add(b, Tone(length, Sweep(from / 6, to / 6, length), Wave::Triangle, amp), 0.25, 0.02);
+  for (int i = 0; i < 7; ++i) {
+    const double at = 0.1 + 0.75 * rng.Unit(), hz = 1800.0 + rng.Below(2500), gain = 0.1 + 0.1 * rng.Unit();
+    Add(b, Click(rng, hz, 0.003), gain, at);
+  }
+  Add(b, Partials(0.1, Sweep(80, 55, 0.08), {0.3}, Decay(0.002, 0.1, 2.5)), 0.5, length);
   return b;
 }
 Buffer StoneUp(dsp::Rng& rng) { return Grind(rng, 250, 700); }
@@ -227,9 +237,7 @@ Buffer Rumble(dsp::Rng& rng) { // a heavy door, a shrine or a quake: a deep knoc
   Buffer grind = Noise(rng, 1.2, Pass::Low, Const(160), 1.0, Decay(0.1, 1.2, 1.5));
   Pulsate(grind, 7, 0.5);
   Add(b, grind, 1.0);
-  Buffer grit = Noise(rng, 1.0, Pass::Band, Sweep(650, 420, 1.0), 2, Decay(0.15, 1.0, 1.5));
-  Pulsate(grit, 17, 0.6);
-  Add(b, grit, 0.3, 0.05);
+  Add(b, Scrape(rng, 1.0, Sweep(650, 420, 1.0), 17, Decay(0.15, 1.0, 1.5)), 0.3, 0.05);
   Add(b, Partials(1.2, Sweep(48, 40, 1.2), {0.2}, Decay(0.1, 1.2, 1.5)), 0.5);
   Add(b, Partials(0.2, Sweep(60, 40, 0.15), {0.3}, Decay(0.003, 0.2, 2.5)), 0.4, 0.95);
   Add(b, Noise(rng, 0.08, Pass::Low, Const(600), 0.8, Decay(0.001, 0.08)), 0.3, 0.95);

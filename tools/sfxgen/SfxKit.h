@@ -175,6 +175,15 @@ inline Buffer Utter(dsp::Rng& rng, double seconds, const Voice& voice, const std
   return b;
 }
 
+// Stone on stone: friction that sticks and slips, in bursts at an uneven `slips` a second, through a rough
+// resonance at `hz` and a fainter one above it (the formants at 1 Hz, moved by hz).
+inline Buffer Scrape(dsp::Rng& rng, double seconds, const Curve& hz, double slips, const Curve& amp) {
+  Buffer b = Mouth(White(rng, seconds), {{1, 4, 1}, {2.3, 5, 0.4}}, hz);
+  Beats(b, Product(Const(slips), Wobble(rng, seconds, slips, 9)), 0.15, 0.25);
+  Scale(b, amp);
+  return b;
+}
+
 // A steady voice with an optional vibrato (vibratoDepth in semitones).
 inline Buffer Call(dsp::Rng& rng, double seconds, const Curve& pitch, const std::vector<Formant>& formants,
                    const Curve& amp, double breath = 0.15, double vibratoHz = 0, double vibratoDepth = 0) {
