@@ -190,7 +190,7 @@ inline Buffer Call(dsp::Rng& rng, double seconds, const Curve& pitch, const std:
   return Utter(rng, seconds, {.pitch = Product(pitch, Vibrato(vibratoHz, vibratoDepth)), .breath = breath}, formants, amp);
 }
 
-// Amplitude modulation by a raised sine (croaks, buzzes, rattles).
+// Amplitude modulation by a raised sine (a flight wavering, wing beats, a squelch).
 inline void Pulsate(Buffer& b, double hz, double depth) {
   for (std::size_t i = 0; i < b.size(); ++i) {
     const double t = static_cast<double>(i) / kRate;
