@@ -107,6 +107,25 @@ TEST(StageCheck, WalkingNeedsAFloorOrARopeBelow) {
   EXPECT_TRUE(Reports(CheckStage(Fixture(rows)), "cannot be reached"));
 }
 
+// Climbing up needs the rope in the player's own cell as well as above: from a floor cell over a rope
+// top he can climb down, never back up. A rope that ends in the air under it holds him for good.
+TEST(StageCheck, APlaceWithNoWayOnToTheExitIsATrap) {
+  std::vector<std::string> rows = With(Good(), {{1, Row("@...|...")}, {2, "#####|##|###############"}, {3, Row("....|..|")}});
+  const TCheckResult trapped = CheckStage(Fixture(rows));
+  EXPECT_TRUE(Reports(trapped, "the move from (8, 1) to (8, 2) leads where no way goes on to the exit"))
+      << DescribeCheck("rope top below the floor", trapped);
+  EXPECT_EQ(trapped.errors.size(), 1u) << DescribeCheck("rope top below the floor", trapped);
+  rows[1] = Row("@...|..|"); // the rope reaches up into the floor cell: he climbs back out
+  EXPECT_TRUE(CheckStage(Fixture(rows)).Ok()) << DescribeCheck("rope into the floor cell", CheckStage(Fixture(rows)));
+
+  // A one-way door into a room with no other way out.
+  const std::vector<std::string> closedRoom = With(Good(), {{1, Row("@.b.|")}, {15, Row("c")}});
+  const TCheckResult shut = CheckStage(Fixture(closedRoom, "b -> c\nc -> c\n"));
+  EXPECT_TRUE(Reports(shut, "the move from (3, 1) to (1, 15) leads where no way goes on to the exit"))
+      << DescribeCheck("one-way door", shut);
+  EXPECT_TRUE(CheckStage(Fixture(closedRoom, "b <-> c\n")).Ok()); // a door back out
+}
+
 TEST(StageCheck, TreasureStageNeedsEverySarcophagusBeforeTheSwitchWorks) {
   // Sarcophagi form under pairs of treasure-room decorations; the switch "=$" opens the gate.
   std::vector<std::string> rows(16, std::string(32, '#'));

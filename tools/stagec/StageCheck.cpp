@@ -330,6 +330,54 @@ private:
           std::find(route.begin(), route.end(), c) == route.end())
         offRoute = true;
     if (!offRoute) r_.errors.push_back("no treasure lies off the shortest route");
+    CheckTraps(switchWorks);
+  }
+
+  // No place the player can get to may hold him for good: from every state he can reach (place, keys,
+  // switches pressed) some way goes on to an exit. A rope top he can drop onto from a floor cell but
+  // never climb back to (climbing up needs the rope in his own cell too), or a one-way door into a
+  // closed room, would end the game there. Each way into such a place is named by its last move. In the
+// treasure stage the sarcophagus switch counts as working, as for the route to the exit.
+  void CheckTraps(bool works1051) {
+    std::vector<bool> seen(stateCount_, false);
+    std::vector<TState> states{TState{start_, Pickups(start_, 0, works1051)}};
+    seen[Key(states.front())] = true;
+    std::vector<std::pair<std::size_t, std::size_t>> moves; // (to, from) state keys
+    for (std::size_t i = 0; i < states.size(); ++i) {
+      const TState s = states[i];
+      Moves(s, works1051, [&](TState n) {
+        moves.emplace_back(Key(n), Key(s));
+        if (!seen[Key(n)]) {
+          seen[Key(n)] = true;
+          states.push_back(n);
+        }
+      });
+    }
+    std::sort(moves.begin(), moves.end());
+    std::vector<bool> leadsOut(stateCount_, false); // some way goes on from here to an exit
+    std::deque<std::size_t> queue;
+    for (const TState& s : states)
+      if (s_.tiles[static_cast<std::size_t>(s.cell)] == ExitValue) {
+        leadsOut[Key(s)] = true;
+        queue.push_back(Key(s));
+      }
+    while (!queue.empty()) {
+      const std::size_t k = queue.front();
+      queue.pop_front();
+      for (auto it = std::lower_bound(moves.begin(), moves.end(), std::pair{k, std::size_t{0}});
+           it != moves.end() && it->first == k; ++it)
+        if (!leadsOut[it->second]) {
+          leadsOut[it->second] = true;
+          queue.push_back(it->second);
+        }
+    }
+    const auto cellOf = [&](std::size_t k) { return static_cast<int>(k % static_cast<std::size_t>(w_ * h_)); };
+    std::set<std::pair<int, int>> trapMoves;
+    for (const auto& [to, from] : moves)
+      if (leadsOut[from] && !leadsOut[to]) trapMoves.emplace(cellOf(from), cellOf(to));
+    for (const auto& [from, to] : trapMoves)
+      r_.errors.push_back("the move from " + At(from % w_, from / w_) + " to " + At(to % w_, to / w_) +
+                          " leads where no way goes on to the exit");
   }
 
   struct TState {

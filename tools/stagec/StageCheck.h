@@ -1,5 +1,6 @@
 // The stage checker: size, start and exit, doors, where monsters stand, and whether the player can
-// get from the start to the exit by his own moves (walk, climb, doors, keys, switches).
+// get from the start to the exit by his own moves (walk, climb, doors, keys, switches), and on from
+// everywhere he can get to.
 #pragma once
 #include <cstdint>
 #include <memory>
