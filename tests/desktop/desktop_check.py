@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Checks of what the install gives the desktop: the desktop entry and the metainfo pass their
-validators, and each manual page describes every option its program's --help prints.
+validators, each manual page describes every option its program's --help prints, and the icons are
+the emblem at every size.
 
   desktop_check.py entry FILE.desktop
   desktop_check.py metainfo FILE.metainfo.xml --version X.Y.Z
   desktop_check.py man PAGE.6 --program EXE
+  desktop_check.py icons DIR --sizes 16,22,...
 """
 import argparse
 import re
@@ -83,15 +85,36 @@ def check_man(args):
         raise Failure("%s describes no %s, which %s --help prints" % (args.file, ", ".join(missing), args.program))
 
 
+def check_icons(args):
+    """Each PNG is square at its size, a round emblem: clear in the corners, opaque in the middle; the
+    SVG is one picture the same shape."""
+    for size in args.sizes.split(","):
+        path = "%s/keshvale-%s.png" % (args.file, size)
+        r = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], capture_output=True)
+        n = int(size)
+        if r.returncode != 0 or len(r.stdout) != n * n * 4:
+            raise Failure("%s is no %s x %s picture" % (path, size, size))
+        alpha = r.stdout[3::4]
+        corners = [alpha[0], alpha[n - 1], alpha[(n - 1) * n], alpha[n * n - 1]]
+        centre = alpha[(n // 2) * n + n // 2]
+        if max(corners) > 0 or centre != 255:
+            raise Failure("%s is no round emblem: corners %s, centre %d" % (path, corners, centre))
+    svg = "%s/keshvale.svg" % args.file
+    root = ET.parse(svg).getroot()
+    if root.tag != "{http://www.w3.org/2000/svg}svg" or root.get("width") != root.get("height"):
+        raise Failure("%s is no square SVG picture: %s %s x %s" % (svg, root.tag, root.get("width"), root.get("height")))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("what", choices=["entry", "metainfo", "man"])
+    parser.add_argument("what", choices=["entry", "metainfo", "man", "icons"])
     parser.add_argument("file")
     parser.add_argument("--version")
     parser.add_argument("--program")
+    parser.add_argument("--sizes")
     args = parser.parse_args()
     try:
-        {"entry": check_entry, "metainfo": check_metainfo, "man": check_man}[args.what](args)
+        {"entry": check_entry, "metainfo": check_metainfo, "man": check_man, "icons": check_icons}[args.what](args)
     except Failure as e:
         print("FAILED: %s" % e, file=sys.stderr)
         return 1
