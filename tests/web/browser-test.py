@@ -18,16 +18,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser, Server  # noqa: E402
-from replay import ROOT, Check, difference, play_session, script_events, write_script  # noqa: E402
+from replay import ROOT, Check, close, compare_shots, play_session, script_events, write_script  # noqa: E402
 
 SEED = '3'
 OFFSET = 300  # the golden session's ticks move this much later: the intro plays until then
 # The screens the test looks at: tick, name, what the frame shows.
 SHOTS = [(300, 'intro'), (320, 'mainmenu'), (600, 'stagemap'), (1150, 'play'), (1800, 'nameentry'),
          (1845, 'scoretable')]
-# Root-mean-square difference (0..1) of two frames scaled to 200 x 150: the same frame drawn by
-# WebGL and by the runner's software renderer differ by about 0.01, two different screens by 0.15+.
-SAME = 0.05
 
 def main():
     parser = argparse.ArgumentParser()
@@ -85,13 +82,7 @@ def main():
         loudest = browser.evaluate('Module.SDL2.audioContext.keshLoudest')
         check(loudest > 0.01, f'the game\'s sound reaches the browser (loudest sample {loudest:.3f})')
 
-        for tick, name in SHOTS:
-            shot = os.path.join(shots_dir, f'{name}-{tick:06d}.png')
-            own = difference(shot, os.path.join(native_dir, f'frame-{tick:06d}.png'), a.out)
-            others = [difference(shot, os.path.join(native_dir, f'frame-{t:06d}.png'), a.out)
-                      for t, n in SHOTS if n != name]
-            check(own <= SAME and own < min(others) / 2,
-                  f'{name} (tick {tick}) as the runner draws it: {own:.3f}, other screens from {min(others):.3f}')
+        compare_shots(check, SHOTS, shots_dir, native_dir, a.out)
 
         browser.wait_for('(Module.keshSaves || 0) > 0 && !Module.keshSaving', 30, 'the score to be saved')
         browser.evaluate('window.keshBeforeReload = true')
@@ -101,9 +92,7 @@ def main():
         scores = bytes(browser.evaluate('Array.from(Module.FS.readFile("/keshvale/Keshvale.HSC"))') or [])
         check(b'ABC' in scores and b'DONE' in scores, 'the high score entered is there after a reload')
     finally:
-        with open(os.path.join(a.out, 'console.txt'), 'w') as log:
-            log.write('\n'.join(browser.console) + '\n')
-        browser.close()
+        close(browser, a.out)
         server.stop()
     # Without WebGL or WebAssembly the page says so instead of staying blank.
     for flags, script, missing in (

@@ -18,7 +18,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from devtools import Browser, Server  # noqa: E402
-from replay import ROOT, Check, difference, play_session, script_events, write_script  # noqa: E402
+from replay import ROOT, Check, close, compare_shots, play_session, script_events, write_script  # noqa: E402
 
 SEED = '3'
 OFFSET = 300  # the intro plays until the session's first key
@@ -28,7 +28,6 @@ AFTER_NAME_ENTRY = [(1560, ['FIRE1']), (1562, []), (1620, ['DOWN']), (1622, []),
 SHOTS = [(1900, 'sent'), (2190, 'onlinelist')]
 # The send page instead of the score table after name entry ("Online" is the setting that skips it).
 CONFIGURATION = '[Keshvale]\nOnline=0\n'
-SAME = 0.05  # as in browser-test.py: the same frame differs by about 0.01, other screens by 0.15+
 
 
 class ScoreServer:
@@ -115,17 +114,9 @@ def main():
         check(len(uploads) == 1, f'the upload went through the page\'s own server: {site.forwarded}')
         fetched = bytes(browser.evaluate('Array.from(Module.FS.readFile("/keshvale/Highscoreliste.html"))') or [])
         check(b'ABC:0:DONE' in fetched, 'the game kept the list it fetched in its program folder')
-        for tick, name in SHOTS:
-            shot = os.path.join(shots_dir, f'{name}-{tick:06d}.png')
-            own = difference(shot, os.path.join(native_dir, f'frame-{tick:06d}.png'), a.out)
-            others = [difference(shot, os.path.join(native_dir, f'frame-{t:06d}.png'), a.out)
-                      for t, n in SHOTS if n != name]
-            check(own <= SAME and own < min(others) / 2,
-                  f'{name} (tick {tick}) as the runner draws it: {own:.3f}, the other screen {min(others):.3f}')
+        compare_shots(check, SHOTS, shots_dir, native_dir, a.out)
     finally:
-        with open(os.path.join(a.out, 'console.txt'), 'w') as log:
-            log.write('\n'.join(browser.console) + '\n')
-        browser.close()
+        close(browser, a.out)
         site.stop()
         scores.stop()
     print(f'{len(check.failures)} of the checks failed; screenshots in {shots_dir}')

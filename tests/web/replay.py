@@ -34,6 +34,11 @@ KEYS = {
 }
 
 
+# Root-mean-square difference (0..1) of two frames scaled to 200 x 150: the same frame drawn by
+# WebGL and by the runner's software renderer differ by about 0.01, two different screens by 0.15+.
+SAME = 0.05
+
+
 def difference(a, b, out):
     small = []
     for i, path in enumerate((a, b)):
@@ -83,3 +88,21 @@ def play_session(browser, events, shots, shots_dir, check):
                 browser.key('keyDown', c, code, ord(c.upper()), text=c)
                 browser.key('keyUp', c, code, ord(c.upper()))
     return audio_before
+
+
+def compare_shots(check, shots, shots_dir, native_dir, out):
+    """Each screenshot against the runner's frame of its tick, and nearer to it than to the others."""
+    for tick, name in shots:
+        shot = os.path.join(shots_dir, f'{name}-{tick:06d}.png')
+        own = difference(shot, os.path.join(native_dir, f'frame-{tick:06d}.png'), out)
+        others = [difference(shot, os.path.join(native_dir, f'frame-{t:06d}.png'), out)
+                  for t, n in shots if n != name]
+        check(own <= SAME and own < min(others) / 2,
+              f'{name} (tick {tick}) as the runner draws it: {own:.3f}, other screens from {min(others):.3f}')
+
+
+def close(browser, out):
+    """Closes the browser, leaving the page's console in out."""
+    with open(os.path.join(out, 'console.txt'), 'w') as log:
+        log.write('\n'.join(browser.console) + '\n')
+    browser.close()
