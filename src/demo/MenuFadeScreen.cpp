@@ -13,6 +13,14 @@ void TKeshForm::DrawStillWorld(int energy, int bullets, int posY, int rockets) {
   DrawStage({.sprites = false, .flames = false, .energy = energy, .bullets = bullets, .posY = posY, .rockets = rockets});
 }
 
+void TKeshForm::EnterMenuFade(TGameState resume) {
+  KillAllSprites();
+  S.Player = nullptr;
+  S.ScreenTimer = 120;
+  S.ResumeState = resume;
+  S.GameState = gsMenuFade;
+}
+
 void TKeshForm::MenuFadeScreen() {
   --S.ScreenTimer;
   KeshScreen.ResetViewport();
@@ -38,12 +46,7 @@ void TKeshForm::MenuFadeScreen() {
       StartStage();
       break;
     case gsScoreTable:
-      S.ScreenTimer = 1000;
-      KillAllSprites();
-      S.Player = nullptr;
-      S.ScrollX = S.ScrollY = 0;
-      S.PlayerDeltaX = S.PlayerDeltaY = 0;
-      S.GameState = gsScoreTable;
+      EnterScoreTable();
       break;
     case gsDemo:
       SetupDemo();

@@ -54,11 +54,7 @@ void TKeshForm::SetupDemo(int environment, int stageIndex) {
   S.Player = p;
 
   S.DemoFrame = 0;
-  S.ScreenTimer = 500;
-  HideAllPages();
   S.StageIndex = S.NextStageIndex;
   S.Environment = S.NextEnvironment;
-  S.ResumeState = gsDemo;
-  S.GameState = gsStageMap;
-  PlayMusic(true);
+  EnterStageMap(gsDemo);
 }

@@ -33,6 +33,14 @@ constexpr std::array<TStagePlace, 5> StagePlaces{{
 TColor White(int alpha) { return OmegaColor(255, 255, 255, std::clamp(alpha, 0, 255)); }
 } // namespace
 
+void TKeshForm::EnterStageMap(TGameState resume) {
+  S.ScreenTimer = 500;
+  HideAllPages(); // a page its caller left open must not stand over the stage map
+  S.ResumeState = resume;
+  S.GameState = gsStageMap;
+  PlayMusic(true);
+}
+
 void TKeshForm::StageMapScreen() {
   if (S.ScreenTimer == 250) {
     S.StageIndex = S.NextStageIndex;

@@ -375,6 +375,12 @@ public:
   // map with ResumeState 15; without its demo files (or stage) the game goes back to the main menu.
   // Given an environment and stage index (the recorder's check, tests), that stage's demo instead.
   void SetupDemo(int environment = -1, int stageIndex = -1);
+  // The stage map (GameState 4) over the stage just loaded, with its music; `resume` (play or the
+  // demo) follows it.
+  void EnterStageMap(TGameState resume);
+  // The fade from the menu (GameState 10), the sprites freed, into `resume`: a new stage, the score
+  // table or the demo.
+  void EnterMenuFade(TGameState resume);
   // The two demo files of StagePath: DemoInput as StagePath + "DemoPL.pla", RandomTable as
   // StagePath + "DemoMO.pla". Both throw on a missing, short or unwritable file.
   void LoadDemo();
@@ -411,6 +417,8 @@ public:
   // The table screen opened at once: its page with Back focused, no sprites, camera at 0,
   // ScreenTimer 1000, GameState 6.
   void OpenScoreTable();
+  // The score table (GameState 6) with no sprites, camera at 0, ScreenTimer 1000; the page is the caller's.
+  void EnterScoreTable();
   // Name entry opened for `finalScore` over the torch wall: the sprites freed, two backdrop creatures,
   // ResumeState 6, GameState 7. Game over and the completion screen both lead here.
   void EnterNameEntry(std::int32_t finalScore);

@@ -25,11 +25,7 @@ void TKeshForm::MainMenuScreen() {
     if (outcome < static_cast<int>(std::size(kAttractions))) {
       (this->*kAttractions[outcome])();
     } else {
-      KillAllSprites();
-      S.Player = nullptr;
-      S.ScreenTimer = 120;
-      S.ResumeState = gsDemo;
-      S.GameState = gsMenuFade;
+      EnterMenuFade(gsDemo);
       return;
     }
   }

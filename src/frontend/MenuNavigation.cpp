@@ -46,13 +46,8 @@ void TKeshForm::ButtonStartClick() {
     PlayMusic(true);
     return;
   }
-  HideAllPages();
-  S.ScreenTimer = 120;
-  S.ResumeState = gsPlay;
-  KillAllSprites();
-  S.Player = nullptr;
   NewGame();
-  S.GameState = gsMenuFade;
+  EnterMenuFade(gsPlay);
 }
 
 void TKeshForm::ButtonBackClick() {

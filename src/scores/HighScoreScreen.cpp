@@ -34,6 +34,10 @@ void TKeshForm::DrawScoreListHead(int titleImage) {
 void TKeshForm::OpenScoreTable() {
   ShowPage(ScoreTablePage);
   FocusButton(ScoreTableButtons[0]);
+  EnterScoreTable();
+}
+
+void TKeshForm::EnterScoreTable() {
   KillAllSprites();
   S.Player = nullptr;
   S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
@@ -76,13 +80,9 @@ void TKeshForm::HighScoreScreen() {
 }
 
 void TKeshForm::ButtonScoreClick() {
-  S.ScreenTimer = 120;
   ShowPage(ScoreTablePage);
   FocusButton(ScoreTableButtons[0]);
   KeshFader1.Reset();
-  S.ResumeState = gsScoreTable;
-  KillAllSprites();
-  S.Player = nullptr;
   S.ScrollX = S.ScrollY = S.PlayerDeltaX = S.PlayerDeltaY = 0;
-  S.GameState = gsMenuFade;
+  EnterMenuFade(gsScoreTable);
 }

@@ -121,12 +121,7 @@ void TKeshForm::StartStage() {
   }
 
   S.Player = CreateStagePlayer();
-
-  S.ScreenTimer = 500;
-  HideAllPages(); // a page its caller left open must not stand over the stage map
-  S.ResumeState = gsPlay;
-  S.GameState = gsStageMap;
-  PlayMusic(true);
+  EnterStageMap(gsPlay);
 }
 
 void TKeshForm::PlaceObjects() {
