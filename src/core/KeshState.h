@@ -57,6 +57,10 @@ struct TKeshState {
   std::uint8_t SoundVolume = 100;
   std::int32_t InterfaceImage = 0;
   bool JoystickMode = false;
+  // The pad has been pressed since it was connected: it is the pad in use, and pulling it pauses play.
+  bool PadUsed = false;
+  // "PauseOnFocusLoss": play pauses when the window loses the focus.
+  bool PauseOnFocusLoss = true;
   bool OnlineSetting = true;
   std::uint8_t Brightness = 100;
   // Read from the configuration for the screen set-up at start-up.

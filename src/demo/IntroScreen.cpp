@@ -31,7 +31,7 @@ constexpr int kBeep = 42;
 
 void TKeshForm::IntroScreen() {
   --S.ScreenTimer;
-  KeshInput.Update();
+  PollInput();
   --S.ScreenTimer;
   const int t = S.ScreenTimer;
 
@@ -76,7 +76,7 @@ void TKeshForm::IntroScreen() {
   KeshScreen.EndScene();
 
   // An intro entered with an odd clock passes 0 without stopping on it; it ends there all the same.
-  if (t <= 0 || (KeshInput.Keyboard.InputPressed & inQuit)) {
+  if (t <= 0 || SkipPressed()) {
     KillAllSprites();
     EndSequenceKind = 0;
     S.ResumeState = gsMenu;

@@ -26,7 +26,7 @@ void TKeshForm::OverviewMapScreen() {
   const int backImage = S.StageIndex == BonusStageIndex ? 5 : 0;
 
   --S.ScreenTimer;
-  KeshInput.Update();
+  PollInput();
   KeshScreen.ResetViewport();
   KeshScreen.BeginScene();
   KeshScreen.Clear(OmegaColor(0, 0, 0, 0));
@@ -83,11 +83,10 @@ void TKeshForm::OverviewMapScreen() {
   }
   KeshScreen.EndScene();
 
-  // Fire comes from the keyboard even in joystick mode.
-  if (S.ScreenTimer == 0 || (KeshInput.Keyboard.InputPressed & inFire) != 0) {
-    KeshInput.Keyboard.InputPressed = 0;
-    KeshInput.Keyboard.InputState = 0;
-    KeshInput.Update();
+  // Fire comes from the keyboard even in joystick mode; the pad's A as well.
+  if (S.ScreenTimer == 0 || (KeshInput.Keyboard.InputPressed & inFire) != 0 || PadPressed(pbA)) {
+    ClearInput();
+    PollInput();
     S.ScreenTimer = S.MapReturnTimer;
     S.GameState = S.PreviousState;
   }

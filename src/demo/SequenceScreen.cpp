@@ -22,7 +22,7 @@ constexpr float kHandOverScale = 2;
 } // namespace
 
 void TKeshForm::SequenceScreen() {
-  KeshInput.Update();
+  PollInput();
   const std::int32_t t = ++S.ScreenTimer;
   const TSequenceKind* kind = SequenceKindOf(EndSequenceKind);
   const bool afterIntro = EndSequenceKind == 0;
@@ -49,7 +49,7 @@ void TKeshForm::SequenceScreen() {
   KeshScreen.EndScene();
 
   const bool over = (kind && t >= kind->endFrame) || t >= LongestSequence;
-  if (!over && !(KeshInput.Keyboard.InputPressed & inQuit)) return;
+  if (!over && !SkipPressed()) return;
   // Callers leave the sequence to the menu (0), the next stage (1) or the completion screen (27).
   const TGameState resume = S.ResumeState;
   if (resume != gsMenu && resume != gsPlay && resume != gsCompletion) return;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/DrawRecord.h"
 #include "engine/OmegaTypes.h"
@@ -19,6 +20,8 @@ struct TScreenSettings {
   bool wholeMultiples = false; // scale the frame only by whole multiples (sharp pixels), else as large as fits
   std::string caption = "Keshvale";
   std::string iconFile; // a PNG the window shows as its icon; none when empty
+  // Controller mapping files (one mapping a line, as SDL's database), read before the pads open; later ones win.
+  std::vector<std::string> controllerMappingFiles;
 };
 
 // One textured quad in frame coordinates, everything already resolved.
@@ -33,7 +36,7 @@ struct TQuad {
   int blend = bmNormal;        // bmNormal or additive (1 and 2 add alike)
 };
 
-// Raw joystick reading: axes scaled to -1000..1000, buttons counted from 0.
+// Raw joystick reading: axes scaled to -1000..1000, buttons counted from 0 (a mapped pad's by TPadButton).
 struct TJoystickReading {
   bool present = false;
   int x = 0, y = 0;
@@ -72,7 +75,12 @@ public:
   virtual bool QuitRequested() const = 0;
   // Keys held, indexed by DirectInput keyboard code (0..255).
   virtual const std::array<bool, 256>& Keys() const = 0;
+  // The pad in use: the one last pressed, else the first connected; none present when no pad is.
   virtual TJoystickReading Joystick() const = 0;
+  // True once after the pad in use was disconnected (another connected pad then takes its place).
+  virtual bool TakePadPulled() { return false; }
+  // False while the window has lost the keyboard focus to another window.
+  virtual bool HasFocus() const { return true; }
   virtual TMouseReading Mouse() const = 0;
   virtual std::string TakeText() = 0; // characters typed since the last call
   virtual void Minimize() = 0;

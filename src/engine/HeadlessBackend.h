@@ -30,6 +30,8 @@ public:
   bool QuitRequested() const override { return quit_; }
   const std::array<bool, 256>& Keys() const override { return keys_; }
   TJoystickReading Joystick() const override { return joystick_; }
+  bool TakePadPulled() override { return std::exchange(padPulled_, false); }
+  bool HasFocus() const override { return focused_; }
   TMouseReading Mouse() const override { return mouse_; }
   std::string TakeText() override;
   void Minimize() override { ready_ = false; }
@@ -40,7 +42,12 @@ public:
   void SetKey(int dikCode, bool down) { keys_.at(static_cast<std::size_t>(dikCode)) = down; }
   void ReleaseAllKeys() { keys_.fill(false); }
   void TypeText(const std::string& text) { text_ += text; }
-  void SetJoystick(const TJoystickReading& reading) { joystick_ = reading; }
+  // A reading without `present` after one with it is the pad being pulled out.
+  void SetJoystick(const TJoystickReading& reading) {
+    if (joystick_.present && !reading.present) padPulled_ = true;
+    joystick_ = reading;
+  }
+  void SetFocus(bool focused) { focused_ = focused; }
   void SetMouse(const TMouseReading& reading) { mouse_ = reading; }
   void SetReady(bool ready) { ready_ = ready; }
   // The window comes back from being minimised; the device stays lost until RestoreDevice.
@@ -63,6 +70,8 @@ private:
   bool ready_ = false;
   bool restored_ = false;
   bool quit_ = false;
+  bool padPulled_ = false;
+  bool focused_ = true;
   bool captureNext_ = false;
   bool capturing_ = false;
   std::array<bool, 256> keys_{};

@@ -1,6 +1,8 @@
 // Input: keyboard Assigns and joystick turned into held and newly pressed bit sets; SDL scancodes to DirectInput codes.
 #include "engine/OmegaInput.h"
 
+#include "engine/PadButtons.h"
+
 #include <SDL_scancode.h>
 
 #include <cstdlib>
@@ -65,7 +67,7 @@ struct TDikLookup {
 };
 constexpr TDikLookup kDikLookup;
 
-constexpr int kFirstButtonBit = 4; // button 1 drives bit 4
+constexpr int kFirstButtonBit = PadButtonBit(pbA);
 } // namespace
 
 void TInputDevice::Apply(std::uint32_t held) {
@@ -111,6 +113,8 @@ void TOmegaInput::Update() {
     }
   }
   Joystick.Apply(pad);
+  PadPulled = backend_->TakePadPulled();
+  WindowFocused = backend_->HasFocus();
 }
 
 std::string TOmegaInput::TakeText() { return backend_->TakeText(); }

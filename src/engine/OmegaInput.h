@@ -22,8 +22,10 @@ public:
   // Keyboard: entry n holds the DirectInput keyboard code driving bit n (0 is no key).
   std::array<int, 32> Assigns{};
   TInputDevice Keyboard;
-  TInputDevice Joystick; // button k (from 1) drives bit k + 3; axes drive bits 0..3
+  TInputDevice Joystick; // button k (from 1) drives bit k + 3 (PadButtonBit); axes drive bits 0..3
   int DeadZone = 20;     // of the -1000..1000 axis range
+  bool PadPulled = false; // the pad in use was disconnected since the Update before
+  bool WindowFocused = true; // the window had the keyboard focus at the last Update
 
   void Reinitialize(); // picks up new assignments; clears latches
   void Update();       // polls both devices

@@ -17,6 +17,7 @@ bool TOmegaScreen::Initialize() {
   settings.renderMode = RenderMode;
   settings.wholeMultiples = WholeMultiples;
   settings.iconFile = IconFile;
+  settings.controllerMappingFiles = ControllerMappingFiles;
   initialized_ = backend_->Initialize(settings);
   return initialized_;
 }

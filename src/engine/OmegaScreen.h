@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Backend.h"
 #include "engine/DrawRecord.h"
@@ -21,6 +22,7 @@ public:
   bool ZBuffer = true;
   bool WholeMultiples = false; // in a larger window: whole multiples of the frame only, nearest sampling
   std::string IconFile;        // the window's icon (a PNG); none when empty
+  std::vector<std::string> ControllerMappingFiles; // read by the window before its pads open
   // Screen-wide tint (each 0..255) and rotation in degrees about the centre, applied at EndScene.
   std::uint8_t Red = 255, Green = 255, Blue = 255, Alpha = 255;
   float Rotation = 0;

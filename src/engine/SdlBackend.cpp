@@ -1,4 +1,4 @@
-// The windowed backend: an SDL window and renderer, keyboard, mouse, text and the first game controller.
+// The windowed backend: an SDL window and renderer, keyboard, mouse, text, focus and the game controllers.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -13,12 +13,9 @@
 #include "engine/Letterbox.h"
 #include "engine/OmegaInput.h"
 #include "engine/SdlCanvas.h"
+#include "engine/SdlPads.h"
 
 namespace {
-constexpr int kAxisRange = 1000;
-
-int ScaleAxis(Sint16 raw) { return std::clamp(raw * kAxisRange / 32767, -kAxisRange, kAxisRange); }
-
 // The game polls what is held once a frame, so a tap pressed and released between two frames (a quick
 // click, a key sent by another program) would never be seen: such a press stays held for one frame.
 class TTapLatch {
@@ -48,7 +45,7 @@ private:
 class TSdlBackend : public TBackend {
 public:
   ~TSdlBackend() override {
-    CloseController();
+    pads_.CloseAll();
     canvas_.Detach();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -82,7 +79,8 @@ public:
     if (!CreateRenderer()) return false;
     SDL_StartTextInput();
     SDL_ShowCursor(SDL_DISABLE); // the game draws its own cursor
-    OpenFirstController();
+    TSdlPads::AddMappings(settings.controllerMappingFiles);
+    pads_.OpenAll();
     return true;
   }
 
@@ -124,12 +122,14 @@ public:
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
     for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = keyLatches_[i].Held();
-    ReadController();
+    joystick_ = pads_.Read();
   }
 
   bool QuitRequested() const override { return quit_; }
   const std::array<bool, 256>& Keys() const override { return keys_; }
   TJoystickReading Joystick() const override { return joystick_; }
+  bool TakePadPulled() override { return pads_.TakePulled(); }
+  bool HasFocus() const override { return focused_; }
 
   TMouseReading Mouse() const override {
     int wx = 0, wy = 0;
@@ -263,6 +263,8 @@ private:
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
       if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureOutput(); // events come between frames
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
@@ -299,83 +301,8 @@ private:
         if (std::abs(real.x - placed_->x) > 1 || std::abs(real.y - placed_->y) > 1) placed_.reset();
       }
       break;
-    case SDL_CONTROLLERDEVICEADDED:
-    case SDL_JOYDEVICEADDED:
-      if (!controller_ && !joystick_handle_) OpenFirstController();
-      break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-    case SDL_JOYDEVICEREMOVED:
-      if (e.cdevice.which == instance_) {
-        CloseController();
-        OpenFirstController();
-      }
-      break;
-    default: break;
+    default: pads_.Handle(e); break;
     }
-  }
-
-  void OpenFirstController() {
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      if (SDL_IsGameController(i)) {
-        controller_ = SDL_GameControllerOpen(i);
-        if (controller_) {
-          instance_ = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller_));
-          return;
-        }
-      }
-    }
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
-      joystick_handle_ = SDL_JoystickOpen(i);
-      if (joystick_handle_) {
-        instance_ = SDL_JoystickInstanceID(joystick_handle_);
-        return;
-      }
-    }
-  }
-
-  void CloseController() {
-    if (controller_) SDL_GameControllerClose(controller_);
-    if (joystick_handle_) SDL_JoystickClose(joystick_handle_);
-    controller_ = nullptr;
-    joystick_handle_ = nullptr;
-    instance_ = -1;
-    joystick_ = TJoystickReading{};
-  }
-
-  void ReadController() {
-    TJoystickReading r;
-    if (controller_) {
-      r.present = true;
-      int x = ScaleAxis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX));
-      int y = ScaleAxis(SDL_GameControllerGetAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY));
-      // The pad counts as full deflection, like a digital stick.
-      if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_LEFT)) x = -kAxisRange;
-      if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_RIGHT)) x = kAxisRange;
-      if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_UP)) y = -kAxisRange;
-      if (SDL_GameControllerGetButton(controller_, SDL_CONTROLLER_BUTTON_DPAD_DOWN)) y = kAxisRange;
-      r.x = x;
-      r.y = y;
-      for (int b = 0; b < SDL_CONTROLLER_BUTTON_MAX && b < 32; ++b)
-        if (SDL_GameControllerGetButton(controller_, static_cast<SDL_GameControllerButton>(b)))
-          r.buttons |= 1u << b;
-    } else if (joystick_handle_) {
-      r.present = true;
-      if (SDL_JoystickNumAxes(joystick_handle_) >= 2) {
-        r.x = ScaleAxis(SDL_JoystickGetAxis(joystick_handle_, 0));
-        r.y = ScaleAxis(SDL_JoystickGetAxis(joystick_handle_, 1));
-      }
-      if (SDL_JoystickNumHats(joystick_handle_) > 0) {
-        const Uint8 hat = SDL_JoystickGetHat(joystick_handle_, 0);
-        if (hat & SDL_HAT_LEFT) r.x = -kAxisRange;
-        if (hat & SDL_HAT_RIGHT) r.x = kAxisRange;
-        if (hat & SDL_HAT_UP) r.y = -kAxisRange;
-        if (hat & SDL_HAT_DOWN) r.y = kAxisRange;
-      }
-      const int n = std::min(SDL_JoystickNumButtons(joystick_handle_), 32);
-      for (int b = 0; b < n; ++b)
-        if (SDL_JoystickGetButton(joystick_handle_, b)) r.buttons |= 1u << b;
-    }
-    joystick_ = r;
   }
 
   TScreenSettings settings_;
@@ -393,10 +320,10 @@ private:
   long framesShown_ = 0;
   std::string text_;
   std::optional<SDL_Point> placed_; // where the game put the cursor, until the player moves it
-  SDL_GameController* controller_ = nullptr;
-  SDL_Joystick* joystick_handle_ = nullptr;
-  SDL_JoystickID instance_ = -1;
+  TSdlPads pads_;
   TJoystickReading joystick_;
+  // Assumed until the window manager says otherwise: some never report the first focus.
+  bool focused_ = true;
 };
 } // namespace
 

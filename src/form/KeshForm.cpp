@@ -41,7 +41,7 @@ TKeshForm::TKeshForm(std::unique_ptr<TBackend> backend)
 
   KeshInput.Assigns = DesignedAssigns();
   KeshInput.Keyboard.Enabled = true;
-  KeshInput.Joystick.Enabled = false; // only while JoystickMode is set
+  KeshInput.Joystick.Enabled = true; // the pad drives the menus whatever JoystickMode says
   KeshInput.DeadZone = 20;
 
   KeshFader1.FadeSpeed = 1;

@@ -27,6 +27,7 @@
 #include "engine/OmegaSound3D.h"
 #include "engine/OmegaSprite.h"
 #include "engine/OmegaTimer.h"
+#include "engine/PadButtons.h"
 #include "scores/HighScores.h"
 #include "scores/OnlineFormats.h"
 #include "world/StageGrid.h"
@@ -115,6 +116,9 @@ public:
   // The one place where a game asset path as the game names it ("grafix\imagelistmenu.oil",
   // "Level\Kesh_11.lab") becomes a file path under DataFolder.
   std::string AssetPath(std::string_view relative) const;
+  // The "gamecontrollerdb.txt" files there are: beside the content, then the program folder's, whose
+  // mappings win.
+  std::vector<std::string> ControllerMappingFiles() const;
   // AssetPath of a file that start-up cannot do without: throws EMissingAsset when it is absent.
   std::string RequireAsset(std::string_view relative) const;
 
@@ -142,13 +146,35 @@ public:
 
   void ReadConfiguration();
 
-  // Input mapping: menu tests read the newly pressed set of the joystick (JoystickMode) or keyboard.
+  // Input mapping: menu tests read the newly pressed set of the joystick (JoystickMode), else of the
+  // keyboard and the pad together: the pad drives every page whatever the input choice.
   bool MenuFirePressed() const;
   bool MenuUpPressed() const;
   bool MenuDownPressed() const;
   bool MenuLeftPressed() const;
   bool MenuRightPressed() const;
   void ButtonInputClick();
+  // Every screen's poll of the input: both devices, and whether the pad is in use (PadUsed).
+  void PollInput();
+  bool PadLost = false; // at the last poll: the pad in use was pulled out
+  // The pad's button went down at this poll.
+  bool PadPressed(TPadButton button) const;
+  // Quit: the keyboard's Quit key or the pad's Back. Pause: the Pause key or the pad's Start.
+  bool QuitPressed() const;
+  bool PausePressed() const;
+  // The way out of a page: the pad's B or Back; BackPressed also the keyboard's Quit (Escape), on
+  // the pages that Escape leaves.
+  bool PadBackPressed() const;
+  bool BackPressed() const;
+  // Skipping the intro and its sequences: Back, or the pad's A or Start.
+  bool SkipPressed() const;
+  // Any key of the keyboard or button or direction of the pad went down.
+  bool AnyKeyPressed() const;
+  // Play stops for the pause screen without the Pause key: the pad in use was pulled out, or the
+  // window lost the focus (PauseOnFocusLoss).
+  bool PlayInterrupted() const;
+  // Forgets what the keyboard and the pad hold, so a screen entered does not see the press that entered it.
+  void ClearInput();
 
   // ---- Menu pages (src/frontend/MenuPages.cpp) ----
   // The engine GUI of every menu; the dispatcher hands it the platform's events once per tick.
@@ -187,7 +213,9 @@ public:
   void ButtonEnter(TGUIComponent& sender);
 
   // The menu frame's parts (src/frontend/MenuFrame.cpp).
-  // Fire clicks the focused component; Down/Up move the focus through `buttons` with wrap.
+  // Fire clicks the focused component; Down/Up move the focus through `buttons` with wrap. The pad's
+  // B or Back click the page's way out, its last button; on the main menu, whose last ends the
+  // program, they only focus it, for A to confirm.
   void MenuInput(const std::vector<TOmegaButton*>& buttons);
   // The focus one button on (forward) or back through `buttons` with wrap; nothing moves when
   // none of them has the focus.
@@ -331,7 +359,8 @@ public:
   // Where a map item is offered to a player lost in the stage this frame (world position), if anywhere.
   std::optional<std::pair<std::int32_t, std::int32_t>> HelpMapPlace() const;
   // Play input of this frame: the recorded demo input in GameState 15, else the joystick
-  // (JoystickMode) or the keyboard; GameFrame polls once per frame, these only read.
+  // (JoystickMode) or the keyboard and the pad together; GameFrame polls once per frame, these
+  // only read.
   std::uint32_t PlayInput() const;
   bool UpHeld() const override;
   bool DownHeld() const override;

@@ -9,7 +9,7 @@ constexpr int kPicture = 38; // the treasure of the eight worlds, 440 x 230, bet
 void TKeshForm::CompletionScreen() {
   BeginBlackScene();
   CountDownWithCreatures();
-  KeshInput.Update();
+  PollInput();
 
   DrawTileWall();
   Imagelistmenu.Item(kPicture).Draw(180, 236, 0, bmNormal, false, clWhite);
@@ -20,7 +20,7 @@ void TKeshForm::CompletionScreen() {
   SpriteStep();
 
   // The same way on as the continue button's click.
-  if (S.ScreenTimer <= 0 || KeshInput.Keyboard.InputPressed != 0) ButtonBackClick();
+  if (S.ScreenTimer <= 0 || AnyKeyPressed()) ButtonBackClick();
 
   DrawButtonFrame(*ContinueButton, ExtrasShadowPattern);
   ContinuePage->Draw();

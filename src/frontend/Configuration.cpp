@@ -35,6 +35,7 @@ void TKeshForm::ReadConfiguration() {
   S.OnlineSetting = ini.ReadBool(game, "Online", true);
   S.RenderModeSetting = ini.ReadInteger(game, "Rendermode", 0);
   S.ScalingSetting = ini.ReadInteger(game, "Scaling", 0);
+  S.PauseOnFocusLoss = ini.ReadBool(game, "PauseOnFocusLoss", true);
   // The panel skins 1 and 2 are images 7 and 8 of the interface list.
   const std::int32_t skin = ini.ReadInteger(game, "Interface", 0);
   S.InterfaceImage = skin == 1 ? 7 : skin == 2 ? 8 : skin;

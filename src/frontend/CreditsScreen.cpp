@@ -44,7 +44,7 @@ int LogoAlpha(std::int32_t timer) {
 void TKeshForm::CreditsScreen() {
   BeginBlackScene();
   CountDownWithCreatures();
-  KeshInput.Update();
+  PollInput();
   // Fire clicks the focused button only when it is one of the extras page the credits came from (its credits
   // button starts them again); shown as a menu attraction, the focus is a hidden main-menu button, and Fire there
   // must not start a game or quit the program.
@@ -65,7 +65,7 @@ void TKeshForm::CreditsScreen() {
     if (line.timer == t) CreateCreditLine(line.text, kLineX, kLineY, 0, kLineSpeed);
   ImageListInterface.Item(kPlaqueImage).Draw(250, 0, 0, bmNormal, false, clWhite);
 
-  if (S.ScreenTimer <= 0 || KeshInput.Keyboard.InputPressed != 0) {
+  if (S.ScreenTimer <= 0 || AnyKeyPressed()) {
     KeshBMPfont.Rotation = 0;
     KeshBMPfont.CharRotation = 0;
     LeaveToMainMenu();

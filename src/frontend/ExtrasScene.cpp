@@ -20,9 +20,10 @@ bool TKeshForm::BeginBrowseScene(int animEvery, bool torches) {
   CountDownWithCreatures();
   if (S.FrameCounter % animEvery == 0) S.BrowseAnim = static_cast<std::uint8_t>((S.BrowseAnim + 1) % 8);
   const TGameState state = S.GameState;
-  KeshInput.Update();
+  PollInput();
   if (MenuFirePressed()) RunFocused();
   StepFocus({BrowseButtons.begin(), BrowseButtons.end()}, MenuRightPressed(), MenuLeftPressed());
+  if (S.GameState == state && PadBackPressed()) ButtonBackClick();
   // The back button: its pictures and floating scores must not land on the menu.
   if (S.GameState != state) return false;
 

@@ -1,6 +1,10 @@
-// Input mapping: virtual-key conversion, the menu input tests and the keyboard/joystick switch.
+// Input mapping: virtual-key conversion, the menu input tests, the keyboard/joystick switch and the pad's buttons.
+#include <algorithm>
 #include <array>
+#include <filesystem>
 
+#include "core/InputBits.h"
+#include "engine/ProgramFolder.h"
 #include "form/KeshForm.h"
 #include "frontend/VirtualKeys.h"
 
@@ -42,8 +46,10 @@ std::optional<int> VirtualKeyToKeyboardCode(int virtualKey) {
 
 namespace {
 bool Pressed(const TKeshForm& form, int bit) {
-  const TInputDevice& device = form.S.JoystickMode ? form.KeshInput.Joystick : form.KeshInput.Keyboard;
-  return (device.InputPressed >> bit) & 1u;
+  const TOmegaInput& in = form.KeshInput;
+  const std::uint32_t pressed =
+      form.S.JoystickMode ? in.Joystick.InputPressed : in.Keyboard.InputPressed | in.Joystick.InputPressed;
+  return (pressed >> bit) & 1u;
 }
 } // namespace
 
@@ -53,7 +59,46 @@ bool TKeshForm::MenuDownPressed() const { return Pressed(*this, kDown); }
 bool TKeshForm::MenuLeftPressed() const { return Pressed(*this, kLeft); }
 bool TKeshForm::MenuRightPressed() const { return Pressed(*this, kRight); }
 
-void TKeshForm::ButtonInputClick() {
-  S.JoystickMode = !S.JoystickMode;
-  KeshInput.Joystick.Enabled = S.JoystickMode;
+std::vector<std::string> TKeshForm::ControllerMappingFiles() const {
+  std::vector<std::string> files;
+  for (const std::string& folder : {DataFolder, S.ProgramFolder}) {
+    const std::string path = WithTrailingSeparator(folder) + "gamecontrollerdb.txt";
+    std::error_code ec;
+    const bool known = std::any_of(files.begin(), files.end(), [&](const std::string& f) {
+      return std::filesystem::equivalent(f, path, ec);
+    });
+    if (!known && std::filesystem::is_regular_file(path, ec)) files.push_back(path);
+  }
+  return files;
+}
+
+void TKeshForm::ButtonInputClick() { S.JoystickMode = !S.JoystickMode; }
+
+void TKeshForm::PollInput() {
+  KeshInput.Update();
+  PadLost = KeshInput.PadPulled && (S.JoystickMode || S.PadUsed);
+  if (KeshInput.PadPulled) S.PadUsed = false; // a pad plugged in later is in use once pressed
+  if (KeshInput.Joystick.InputPressed != 0) S.PadUsed = true;
+}
+
+bool TKeshForm::PadPressed(TPadButton button) const {
+  return (KeshInput.Joystick.InputPressed >> PadButtonBit(button)) & 1u;
+}
+
+bool TKeshForm::QuitPressed() const { return (KeshInput.Keyboard.InputPressed & inQuit) || PadPressed(pbBack); }
+bool TKeshForm::PausePressed() const { return (KeshInput.Keyboard.InputPressed & inPause) || PadPressed(pbStart); }
+bool TKeshForm::PadBackPressed() const { return PadPressed(pbB) || PadPressed(pbBack); }
+bool TKeshForm::BackPressed() const { return (KeshInput.Keyboard.InputPressed & inQuit) || PadBackPressed(); }
+bool TKeshForm::SkipPressed() const { return BackPressed() || PadPressed(pbA) || PadPressed(pbStart); }
+
+bool TKeshForm::AnyKeyPressed() const {
+  return KeshInput.Keyboard.InputPressed != 0 || KeshInput.Joystick.InputPressed != 0;
+}
+
+bool TKeshForm::PlayInterrupted() const {
+  return PadLost || (S.PauseOnFocusLoss && !KeshInput.WindowFocused);
+}
+
+void TKeshForm::ClearInput() {
+  for (TInputDevice* device : {&KeshInput.Keyboard, &KeshInput.Joystick}) device->InputPressed = device->InputState = 0;
 }

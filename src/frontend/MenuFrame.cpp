@@ -1,4 +1,4 @@
-// The menu frame: focus moves by keyboard or joystick, and the menu drawn over the drifting backdrop stage.
+// The menu frame: focus moves by keyboard or pad, the pad's B leaves, and the menu drawn over the drifting backdrop stage.
 #include <algorithm>
 
 #include "form/KeshForm.h"
@@ -8,9 +8,12 @@ void TKeshForm::RunFocused() {
 }
 
 void TKeshForm::MenuInput(const std::vector<TOmegaButton*>& buttons) {
-  KeshInput.Update();
+  PollInput();
   if (MenuFirePressed()) RunFocused();
   StepFocus(buttons, MenuDownPressed(), MenuUpPressed());
+  if (buttons.empty() || !PadBackPressed()) return;
+  if (S.GameState == gsMenu) FocusButton(buttons.back());
+  else buttons.back()->Click();
 }
 
 void TKeshForm::StepFocus(const std::vector<TOmegaButton*>& buttons, bool forward, bool backward) {

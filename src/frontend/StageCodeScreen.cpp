@@ -40,7 +40,7 @@ void TKeshForm::ButtonUseCodeClick() {
 }
 
 void TKeshForm::StageCodeInput() {
-  KeshInput.Update();
+  PollInput();
   // Typed digits fill the code from the selected column on. The default Fire key is the digit 1:
   // typed, it is a digit and starts nothing.
   bool typedDigit = false;
@@ -61,10 +61,8 @@ void TKeshForm::StageCodeInput() {
     SelectCodeColumn((CodeColumn + step + 3) % 3);
   }
   if (MenuFirePressed() && !typedDigit) RunFocused();
-  // Escape on the keyboard, the second button on the joystick: back to the main menu.
-  const bool back = (KeshInput.Keyboard.InputPressed & inQuit) ||
-                    (S.JoystickMode && (KeshInput.Joystick.InputPressed & inFire2));
-  if (back && S.GameState == gsStageCode) ButtonBackClick();
+  // Escape on the keyboard, B or Back on the pad: back to the main menu.
+  if (BackPressed() && S.GameState == gsStageCode) ButtonBackClick();
 }
 
 void TKeshForm::StageCodeScreen() {

@@ -111,6 +111,7 @@ void TKeshForm::FormShow() {
   KeshScreen.ZBuffer = S.ZBufferSetting;
   KeshScreen.WholeMultiples = S.ScalingSetting == 1;
   KeshScreen.IconFile = AssetPath(kWindowIcon);
+  KeshScreen.ControllerMappingFiles = ControllerMappingFiles();
   if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
 
   for (const TImageListFile& f : kImageListFiles) {

@@ -1,15 +1,17 @@
-// Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause is pressed again.
+// Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause (or Start) is pressed again.
 #include "core/InputBits.h"
 #include "form/KeshForm.h"
 
 void TKeshForm::PauseScreen() {
-  KeshInput.Update();
-  if (KeshInput.Keyboard.InputPressed & inPause) {
+  PollInput();
+  // Only Pause or Start resumes, also after a pause the game took itself (a pad pulled, the focus lost):
+  // the player comes back to a still picture and chooses when play goes on.
+  if (PausePressed()) {
     const auto tint = static_cast<std::uint8_t>(S.Brightness + 155);
     KeshScreen.Red = KeshScreen.Green = KeshScreen.Blue = tint;
     KeshScreen.Rotation = 0;
     S.GameState = gsPlay;
-    KeshInput.Keyboard.InputPressed = 0;
+    ClearInput();
     return;
   }
   if (!S.Player) return;

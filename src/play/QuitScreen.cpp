@@ -1,17 +1,15 @@
-// The quit question (GameState 23): the Quit key ends the game through game over, any other key plays on.
+// The quit question (GameState 23): the Quit key (or the pad's Back) ends the game through game over, any other key plays on.
 #include "core/InputBits.h"
 #include "form/KeshForm.h"
 
 void TKeshForm::QuitScreen() {
-  KeshInput.Update();
-  TInputDevice& keyboard = KeshInput.Keyboard;
-  if (keyboard.InputPressed & inQuit) {
+  PollInput();
+  if (QuitPressed()) {
     EnterGameOver(500, true);
     return;
   }
-  if (keyboard.InputPressed != 0) {
-    keyboard.InputPressed = 0;
-    keyboard.InputState = 0;
+  if (AnyKeyPressed()) {
+    ClearInput();
     S.GameState = gsPlay;
   }
   if (!S.Player) return;

@@ -36,7 +36,9 @@ void TKeshForm::FillDrinkBar(int frames) {
 
 std::uint32_t TKeshForm::PlayInput() const {
   if (S.GameState == gsDemo) return DemoInput[RecordIndex(S.DemoFrame)];
-  return S.JoystickMode ? KeshInput.Joystick.InputState : KeshInput.Keyboard.InputState;
+  const std::uint32_t pad = KeshInput.Joystick.InputState;
+  if (S.JoystickMode) return pad;
+  return KeshInput.Keyboard.InputState | pad; // the pad plays without a trip to the options
 }
 bool TKeshForm::UpHeld() const { return (PlayInput() & inUp) != 0; }
 bool TKeshForm::DownHeld() const { return (PlayInput() & inDown) != 0; }
@@ -120,15 +122,15 @@ void TKeshForm::GameFrame() {
 
   if (const auto place = HelpMapPlace()) CreateItem(place->first, place->second, 15);
 
-  KeshInput.Update();
+  PollInput();
 
   if (S.GameState == gsDemo &&
-      (KeshInput.Keyboard.InputState != 0 || (S.JoystickMode && KeshInput.Joystick.InputState != 0))) {
+      (KeshInput.Keyboard.InputState != 0 || KeshInput.Joystick.InputState != 0)) {
     EnterGameOver(500, false);
     return;
   }
   if (S.GameState == gsGameOver) return;
-  if ((KeshInput.Keyboard.InputPressed & inPause) && S.GameState == gsPlay) S.GameState = gsPause;
+  if ((PausePressed() || PlayInterrupted()) && S.GameState == gsPlay) S.GameState = gsPause;
 
   p.RunTimers();
 
@@ -159,9 +161,8 @@ void TKeshForm::GameFrame() {
   S.PlayerDeltaX = 0;
   S.PlayerDeltaY = 0;
 
-  if ((KeshInput.Keyboard.InputPressed & inQuit) && S.GameState == gsPlay) {
-    KeshInput.Keyboard.InputPressed = 0;
-    KeshInput.Keyboard.InputState = 0;
+  if (QuitPressed() && S.GameState == gsPlay) {
+    ClearInput();
     S.GameState = gsQuit;
     return;
   }

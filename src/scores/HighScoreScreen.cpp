@@ -47,7 +47,7 @@ void TKeshForm::EnterScoreTable() {
 
 void TKeshForm::HighScoreScreen() {
   --S.ScreenTimer;
-  KeshInput.Update();
+  PollInput();
   if (MenuFirePressed()) RunFocused();
   if (MenuLeftPressed() || MenuRightPressed())
     FocusButton(KeshGUI.FocusIndex == ScoreTableButtons[0]->Id() ? ScoreTableButtons[1] : ScoreTableButtons[0]);
@@ -63,7 +63,7 @@ void TKeshForm::HighScoreScreen() {
   if (S.GameState == gsScoreTable && S.ScreenTimer <= 998 && S.ScreenTimer % 2 == 0 && i < static_cast<int>(kHighScoreRows))
     CreateScoreRow(i + 1, HighScoreTable[static_cast<std::size_t>(i)], i);
 
-  if (S.ScreenTimer <= 0 || (KeshInput.Keyboard.InputPressed & inQuit)) {
+  if (S.ScreenTimer <= 0 || BackPressed()) {
     S.ScreenTimer = 255;
     KillAllSprites();
     EnterMainMenu();

@@ -57,14 +57,12 @@ void TKeshForm::NameEntryScreen() {
   }
   // The OK button takes no focus from the cursor; Enter on the keyboard confirms through it.
   KeshGUI.FocusIndex = NameOkButton->Id();
-  // A joystick cannot type, but its Fire confirms the texts as they stand. The keyboard's Fire key
-  // (the digit 1 by default) stays text.
-  if (S.JoystickMode) {
-    KeshInput.Update();
-    if (MenuFirePressed()) {
-      RunFocused();
-      return;
-    }
+  // A pad cannot type, but its A (Fire) confirms the texts as they stand, whatever the input choice.
+  // The keyboard's Fire key (the digit 1 by default) stays text.
+  PollInput();
+  if (PadPressed(pbA)) {
+    RunFocused();
+    return;
   }
 
   BeginTorchWallScene();

@@ -34,7 +34,7 @@ void TKeshForm::ButtonreloadClick() {
 
 void TKeshForm::OnlineListScreen() {
   S.ScreenTimer -= 1;
-  KeshInput.Update();
+  PollInput();
   if (MenuFirePressed()) RunFocused();
   const bool left = MenuLeftPressed(), right = MenuRightPressed();
   if (left || right) {
@@ -61,7 +61,7 @@ void TKeshForm::OnlineListScreen() {
                         OmegaColor(255, 255, 255, 185), 2, 2);
   if (!OnlineListMessage.empty()) KeshBMPfont.TextOut(160, 474, OnlineListMessage);
 
-  if (S.ScreenTimer <= 0 || (KeshInput.Keyboard.InputPressed & inQuit)) {
+  if (S.ScreenTimer <= 0 || BackPressed()) {
     RemoveFloatingTexts();
     S.ScreenTimer = 255;
     EnterMainMenu();

@@ -28,7 +28,7 @@ void TKeshForm::FocusSendPosition(std::size_t position) {
 }
 
 void TKeshForm::SendScoreScreen() {
-  KeshInput.Update();
+  PollInput();
   if (MenuFirePressed()) RunFocused();
   const bool down = MenuDownPressed(), up = MenuUpPressed();
   if (down || up) {
@@ -37,6 +37,11 @@ void TKeshForm::SendScoreScreen() {
     const auto at = std::find_if(b.begin(), b.end(), [this](const TOmegaButton* x) { return x->Id() == KeshGUI.FocusIndex; });
     const long i = at == b.end() ? 0 : at - b.begin();
     FocusSendPosition(static_cast<std::size_t>((i + (down ? 1 : 2)) % 3));
+  }
+  // The pad's way out: on to the table, nothing sent.
+  if (PadBackPressed()) {
+    ButtonScoreClick();
+    return;
   }
 
   BeginTorchWallScene();

@@ -2,10 +2,12 @@
 #include "sim/InputScript.h"
 
 #include <array>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "engine/HeadlessBackend.h"
+#include "engine/PadButtons.h"
 #include "form/KeshForm.h"
 #include "frontend/VirtualKeys.h"
 
@@ -26,13 +28,21 @@ struct TRawKey {
 };
 constexpr TRawKey kRawKeys[] = {{"ESC", 1}, {"ALT", 56}, {"ENTER", 28}, {"SPACE", 57}, {"TAB", 15}, {"SHIFT", 42}};
 
-// The first joystick: a stick direction (axis at its end) or a button (from 1).
+// The pad: a stick direction (axis at its end) or a button. JFIRE1 and JFIRE2 are the joystick's
+// buttons 1 and 2, a pad's A and B.
 struct TJoystickWord {
   const char* name;
-  int x, y, button;
+  int x, y;
+  std::optional<TPadButton> button;
 };
-constexpr TJoystickWord kJoystickWords[] = {{"JUP", 0, -1000, 0},   {"JDOWN", 0, 1000, 0}, {"JLEFT", -1000, 0, 0},
-                                            {"JRIGHT", 1000, 0, 0}, {"JFIRE1", 0, 0, 1},   {"JFIRE2", 0, 0, 2}};
+constexpr TJoystickWord kJoystickWords[] = {
+    {"JUP", 0, -1000, {}},  {"JDOWN", 0, 1000, {}},  {"JLEFT", -1000, 0, {}}, {"JRIGHT", 1000, 0, {}},
+    {"JFIRE1", 0, 0, pbA},  {"JFIRE2", 0, 0, pbB},   {"JBACK", 0, 0, pbBack}, {"JSTART", 0, 0, pbStart},
+};
+// No pad connected while the line holds (a later line without it plugs it in again), and the
+// window without the focus.
+constexpr const char* kPadPulled = "JPULLED";
+constexpr const char* kUnfocused = "UNFOCUSED";
 
 const TJoystickWord* JoystickWord(const std::string& name) {
   for (const TJoystickWord& j : kJoystickWords)
@@ -55,7 +65,8 @@ int KeyCode(const std::array<int, 32>& assigns, const std::string& name) {
 
 const char* TInputScript::KeyNames() {
   return "UP DOWN LEFT RIGHT FIRE1 FIRE2 QUIT PAUSE (as the configuration assigns them), "
-         "ESC ALT ENTER SPACE TAB SHIFT, A-Z, 0-9, text:WORD; the joystick: JUP JDOWN JLEFT JRIGHT JFIRE1 JFIRE2";
+         "ESC ALT ENTER SPACE TAB SHIFT, A-Z, 0-9, text:WORD; the pad: JUP JDOWN JLEFT JRIGHT JFIRE1 JFIRE2 "
+         "JBACK JSTART, JPULLED (no pad); UNFOCUSED (the window without the focus)";
 }
 
 TInputScript TInputScript::Parse(const std::string& text) {
@@ -84,7 +95,8 @@ TInputScript TInputScript::Parse(const std::string& text) {
       fail("tick " + word + " does not come after the previous line's");
     while (words >> word) {
       if (word.rfind("text:", 0) == 0) change.text += word.substr(5);
-      else if (KeyCode({}, word) >= 0 || JoystickWord(word) != nullptr) change.keys.push_back(word);
+      else if (KeyCode({}, word) >= 0 || JoystickWord(word) != nullptr || word == kPadPulled || word == kUnfocused)
+        change.keys.push_back(word);
       else fail("unknown key \"" + word + "\"");
     }
     script.changes_.push_back(std::move(change));
@@ -98,16 +110,23 @@ void TInputScript::Apply(TKeshForm& form, long tick) const {
     auto& backend = dynamic_cast<THeadlessBackend&>(form.KeshScreen.Backend());
     backend.ReleaseAllKeys();
     TJoystickReading pad{true, 0, 0, 0};
+    bool focused = true;
     for (const std::string& name : change.keys) {
       if (const TJoystickWord* j = JoystickWord(name)) {
         pad.x += j->x;
         pad.y += j->y;
-        if (j->button > 0) pad.buttons |= 1u << (j->button - 1);
+        if (j->button) pad.buttons |= 1u << *j->button;
+      } else if (name == kPadPulled) {
+        pad.present = false;
+      } else if (name == kUnfocused) {
+        focused = false;
       } else if (const int code = KeyCode(form.KeshInput.Assigns, name); code > 0) {
         backend.SetKey(code, true);
       }
     }
+    if (!pad.present) pad = TJoystickReading{};
     backend.SetJoystick(pad);
+    backend.SetFocus(focused);
     if (!change.text.empty()) backend.TypeText(change.text);
     return;
   }

@@ -7,7 +7,7 @@ class TKeshForm;
 
 class TInputScript {
 public:
-  // One line per change: a tick number, then the keys and joystick controls held from that tick
+  // One line per change: a tick number, then the keys and pad controls held from that tick
   // on (none: all released, the joystick centred); "text:WORD" types WORD in that tick. '#' starts a comment. Throws
   // std::runtime_error naming the line on anything else.
   static TInputScript Parse(const std::string& text);

@@ -94,10 +94,8 @@ TEST(MenuInput, JoystickModeSwitchesTheMenusToTheJoystick) {
   TTempFolder home;
   auto form = InputForm(home);
   EXPECT_FALSE(form->S.JoystickMode);
-  EXPECT_FALSE(form->KeshInput.Joystick.Enabled);
   form->ButtonInputClick();
   EXPECT_TRUE(form->S.JoystickMode);
-  EXPECT_TRUE(form->KeshInput.Joystick.Enabled);
 
   // The keyboard's arrows and fire no longer count, and with no joystick attached nothing moves;
   // Escape and P still reach the keyboard's set.
@@ -123,7 +121,6 @@ TEST(MenuInput, JoystickModeSwitchesTheMenusToTheJoystick) {
 
   form->ButtonInputClick();
   EXPECT_FALSE(form->S.JoystickMode);
-  EXPECT_FALSE(form->KeshInput.Joystick.Enabled);
 }
 
 TEST(MenuInput, EscapeAndLeftAltAreAnyKeyWhateverTheConfigurationAssigns) {

@@ -1,4 +1,4 @@
-// Pause and the quit question: the stage stands still behind them; only keyboard keys answer.
+// Pause and the quit question: the stage stands still behind them; the keyboard's keys and the pad's Start and Back answer.
 #include <gtest/gtest.h>
 
 #include "PlayHarness.h"
@@ -59,44 +59,109 @@ TEST(Pause, FreezesTheStageAndSwingsTheView) {
   EXPECT_EQ(h.S.GameState, gsPlay);
 }
 
-TEST(Pause, OnlyTheKeyboardEndsIt) {
-  TPlayHarness h;
-  h.Start(FloorStage());
-  h.WaitForDoor();
-  h.form->ButtonInputClick(); // joystick mode, the controller enabled
-  h.Press(inPause);
-  ASSERT_EQ(h.S.GameState, gsPause);
-  TJoystickReading stick;
-  stick.present = true;
-  stick.buttons = 0x7f; // every button: bits 4 and up
-  kesh_test::Headless(*h.form).SetJoystick(stick);
-  h.Tick(10);
-  EXPECT_EQ(h.S.GameState, gsPause);
-  kesh_test::Headless(*h.form).SetJoystick({});
-  h.Press(inPause);
-  EXPECT_EQ(h.S.GameState, gsPlay);
+namespace {
+TJoystickReading PadHolding(std::uint32_t buttons, int x = 0) {
+  TJoystickReading pad;
+  pad.present = true;
+  pad.buttons = buttons;
+  pad.x = x;
+  return pad;
+}
+constexpr std::uint32_t Button(TPadButton b) { return 1u << b; }
+} // namespace
+
+TEST(Pause, OnlyThePauseKeyOrThePadsStartEndsIt) {
+  struct TCase {
+    const char* what;
+    bool joystickMode;
+    TJoystickReading pad;
+    bool resumes;
+  };
+  const std::uint32_t allButStart = 0x1fffffu & ~Button(pbStart);
+  const TCase cases[] = {
+      {"every other button, joystick mode", true, PadHolding(allButStart, -1000), false},
+      {"every other button, keyboard mode", false, PadHolding(allButStart, -1000), false},
+      {"Start, joystick mode", true, PadHolding(Button(pbStart)), true},
+      {"Start, keyboard mode", false, PadHolding(Button(pbStart)), true},
+  };
+  for (const TCase& c : cases) {
+    TPlayHarness h;
+    h.Start(FloorStage());
+    h.WaitForDoor();
+    h.S.JoystickMode = c.joystickMode;
+    h.Press(inPause);
+    ASSERT_EQ(h.S.GameState, gsPause) << c.what;
+    kesh_test::Headless(*h.form).SetJoystick(c.pad);
+    h.Tick(10);
+    EXPECT_EQ(h.S.GameState, c.resumes ? gsPlay : gsPause) << c.what;
+    kesh_test::Headless(*h.form).SetJoystick(PadHolding(0));
+    h.Tick();
+    if (c.resumes) continue;
+    h.Press(inPause);
+    EXPECT_EQ(h.S.GameState, gsPlay) << c.what << ": the keyboard's Pause";
+  }
 }
 
-TEST(QuitQuestion, AnyOtherKeyReturnsToPlayAndTheJoystickIsNotAsked) {
-  TPlayHarness h;
-  TPlayer& p = h.Start(FloorStage());
-  h.WaitForDoor();
-  h.form->ButtonInputClick(); // joystick mode, the controller enabled
-  h.Press(inQuit);
-  ASSERT_EQ(h.S.GameState, gsQuit);
-  const int x = p.PosX;
-  TJoystickReading stick;
-  stick.present = true;
-  stick.buttons = 0x7f;
-  stick.x = -1000;
-  kesh_test::Headless(*h.form).SetJoystick(stick);
-  h.Tick(10);
-  EXPECT_EQ(h.S.GameState, gsQuit);
-  EXPECT_EQ(p.PosX, x);
-  kesh_test::Headless(*h.form).SetJoystick({});
-  h.Press(inPause); // a key like any other
-  EXPECT_EQ(h.S.GameState, gsPlay);
-  EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u); // the frame of the answer is still drawn
+TEST(Pause, ThePadsStartPausesPlayInEitherInputChoice) {
+  for (const bool joystickMode : {false, true}) {
+    TPlayHarness h;
+    h.Start(FloorStage());
+    h.WaitForDoor();
+    h.S.JoystickMode = joystickMode;
+    kesh_test::Headless(*h.form).SetJoystick(PadHolding(Button(pbStart)));
+    h.Tick();
+    EXPECT_EQ(h.S.GameState, gsPause) << joystickMode;
+    h.Tick(5); // Start still held: the pause stays
+    EXPECT_EQ(h.S.GameState, gsPause) << joystickMode;
+  }
+}
+
+TEST(QuitQuestion, ThePadsBackConfirmsAndAnyOtherKeyOrButtonReturnsToPlay) {
+  struct TCase {
+    const char* what;
+    TJoystickReading pad; // held after the question is asked
+    std::uint32_t keys;   // or keyboard keys
+    TGameState after;
+  };
+  const TCase cases[] = {
+      {"the pad's A", PadHolding(Button(pbA)), 0, gsPlay},
+      {"the pad's B", PadHolding(Button(pbB)), 0, gsPlay},
+      {"the pad's Start", PadHolding(Button(pbStart)), 0, gsPlay},
+      {"the stick", PadHolding(0, -1000), 0, gsPlay},
+      {"the Pause key", PadHolding(0), inPause, gsPlay},
+      {"the pad's Back", PadHolding(Button(pbBack)), 0, gsGameOver},
+      {"the Quit key", PadHolding(0), inQuit, gsGameOver},
+  };
+  for (const TCase& c : cases) {
+    TPlayHarness h;
+    TPlayer& p = h.Start(FloorStage());
+    h.WaitForDoor();
+    h.Press(inQuit);
+    h.Tick(); // Quit released
+    ASSERT_EQ(h.S.GameState, gsQuit) << c.what;
+    const int x = p.PosX;
+    kesh_test::Headless(*h.form).SetJoystick(c.pad);
+    h.Press(c.keys);
+    EXPECT_EQ(static_cast<int>(h.S.GameState), static_cast<int>(c.after)) << c.what;
+    EXPECT_EQ(p.PosX, x) << c.what << ": the answer's frame does not move the player";
+    if (c.after == gsPlay) {
+      EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u) << c.what; // the answer's frame is still drawn
+    }
+  }
+}
+
+TEST(QuitQuestion, ThePadsBackAsksItInEitherInputChoice) {
+  for (const bool joystickMode : {false, true}) {
+    TPlayHarness h;
+    h.Start(FloorStage());
+    h.WaitForDoor();
+    h.S.JoystickMode = joystickMode;
+    kesh_test::Headless(*h.form).SetJoystick(PadHolding(Button(pbBack)));
+    h.Tick();
+    EXPECT_EQ(h.S.GameState, gsQuit) << joystickMode;
+    h.Tick(5); // Back still held: no second press, no answer
+    EXPECT_EQ(h.S.GameState, gsQuit) << joystickMode;
+  }
 }
 
 TEST(QuitQuestion, IsIgnoredWhileThePlayerCannotActButPauseIsNot) {
