@@ -65,7 +65,8 @@ void TKeshForm::CreditsScreen() {
     if (line.timer == t) CreateCreditLine(line.text, kLineX, kLineY, 0, kLineSpeed);
   ImageListInterface.Item(kPlaqueImage).Draw(250, 0, 0, bmNormal, false, clWhite);
 
-  if (S.ScreenTimer <= 0 || AnyKeyPressed()) {
+  // Any key ends them; on the pad, whose A is the menus' Fire above, B or Back.
+  if (S.ScreenTimer <= 0 || KeshInput.Keyboard.InputPressed != 0 || PadBackPressed()) {
     KeshBMPfont.Rotation = 0;
     KeshBMPfont.CharRotation = 0;
     LeaveToMainMenu();

@@ -113,17 +113,26 @@ TEST(OverviewMap, EndsWithItsTimeAndReturnsToTheStateItCameFrom) {
   EXPECT_EQ(rig.S.GameState, gsDemo);
 }
 
-TEST(OverviewMap, FireEndsItFromTheKeyboardEvenInJoystickMode) {
+TEST(OverviewMap, FireEndsItFromTheKeyboardEvenInJoystickModeAndThePadsA) {
   TOverview rig;
   rig.S.JoystickMode = true;
-  rig.form->KeshInput.Joystick.Enabled = true;
   TJoystickReading pad;
   pad.present = true;
-  pad.buttons = 1; // the joystick's fire
+  pad.buttons = 0x1fffffu & ~(1u << pbA); // every other button
+  pad.x = 1000;
   kesh_test::Headless(*rig.form).SetJoystick(pad);
   rig.Tick(5);
-  EXPECT_EQ(rig.S.GameState, 3) << "the joystick's fire must not end the map";
-  kesh_test::Headless(*rig.form).SetJoystick({});
+  EXPECT_EQ(rig.S.GameState, gsOverviewMap) << "only the pad's A ends the map";
+  pad.buttons = 1u << pbA;
+  kesh_test::Headless(*rig.form).SetJoystick(pad);
+  rig.Tick();
+  EXPECT_EQ(rig.S.GameState, gsPlay);
+  EXPECT_EQ(rig.form->KeshInput.Joystick.InputPressed, 0u) << "the press is used up";
+}
+
+TEST(OverviewMap, TheKeyboardsFireEndsItInJoystickMode) {
+  TOverview rig;
+  rig.S.JoystickMode = true;
   rig.Press(inFire);
   EXPECT_EQ(rig.S.GameState, gsPlay);
   // The press is used up: play does not see it as newly pressed.

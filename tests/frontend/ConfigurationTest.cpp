@@ -26,6 +26,7 @@ void ExpectDefaults(const TKeshForm& f) {
   EXPECT_TRUE(f.S.OnlineSetting);
   EXPECT_EQ(f.S.RenderModeSetting, 0);
   EXPECT_EQ(f.S.ScalingSetting, 0);
+  EXPECT_TRUE(f.S.PauseOnFocusLoss);
   EXPECT_EQ(f.S.InterfaceImage, 0);
   EXPECT_EQ(f.S.DriverSetting, 0);
   // Arrows, digit 1, space, Escape, P; the fixed Escape and left Alt; no other key.
@@ -68,6 +69,8 @@ const TConfigCase kCases[] = {
        EXPECT_EQ(f.KeshInput.Assigns[0], 17); // 0x57 is the letter W
        EXPECT_EQ(f.KeshInput.Assigns[6], 88); // 0x7B is F12
      }},
+    {"PauseOnFocusLossOff", "[Keshvale]\nPauseOnFocusLoss=0\n",
+     [](const TKeshForm& f) { EXPECT_FALSE(f.S.PauseOnFocusLoss); }},
     {"FullscreenTwoIsTrue", "[Keshvale]\nFullscreen=2\n",
      [](const TKeshForm& f) { EXPECT_TRUE(f.S.FullScreenSetting); }},
     {"FullscreenZero", "[Keshvale]\nFullscreen=0\nVSync=1\nZBuffer=0\nOnline=0\n",

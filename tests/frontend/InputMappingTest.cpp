@@ -1,6 +1,8 @@
-// Virtual-key conversion, the menu input tests and the switch between keyboard and joystick.
+// Virtual-key conversion, the menu input tests, the switch between keyboard and joystick, the pad's buttons
+// and its mapping files.
 #include <gtest/gtest.h>
 
+#include "engine/PadButtons.h"
 #include "frontend/VirtualKeys.h"
 #include "support/KeshFixture.h"
 
@@ -140,5 +142,78 @@ TEST(MenuInput, EscapeAndLeftAltAreAnyKeyWhateverTheConfigurationAssigns) {
     EXPECT_FALSE(form->MenuFirePressed() || form->MenuUpPressed() || form->MenuDownPressed() ||
                  form->MenuLeftPressed() || form->MenuRightPressed())
         << c.key;
+  }
+}
+
+TEST(MenuInput, InKeyboardModeThePadDrivesTheMenusBesideTheKeyboard) {
+  TTempFolder home;
+  auto form = InputForm(home);
+  struct TCase {
+    const char* what;
+    int key; // keyboard code held, or 0
+    TJoystickReading pad;
+    bool down, fire;
+  };
+  const TCase cases[] = {
+      {"pad stick down", 0, {true, 0, 1000, 0}, true, false},
+      {"pad A", 0, {true, 0, 0, 1u << pbA}, false, true},
+      {"pad B is no Fire", 0, {true, 0, 0, 1u << pbB}, false, false},
+      {"keyboard down", 208, {true, 0, 0, 0}, true, false},
+      {"keyboard Fire 1", 2, {true, 0, 0, 0}, false, true},
+  };
+  for (const TCase& c : cases) {
+    Headless(*form).ReleaseAllKeys();
+    Headless(*form).SetJoystick({true, 0, 0, 0});
+    Poll(*form);
+    if (c.key) Headless(*form).SetKey(c.key, true);
+    Headless(*form).SetJoystick(c.pad);
+    Poll(*form);
+    EXPECT_EQ(form->MenuDownPressed(), c.down) << c.what;
+    EXPECT_EQ(form->MenuFirePressed(), c.fire) << c.what;
+  }
+}
+
+TEST(PadButtons, EachHasItsNameInOrderAndTheNamesReadBack) {
+  int expected = 0;
+  for (const TPadButtonName& b : kPadButtonNames) {
+    EXPECT_EQ(b.button, expected++) << b.name;
+    EXPECT_EQ(PadButtonFromName(b.name), b.button) << b.name;
+  }
+  EXPECT_EQ(PadButtonBit(pbA), 4);     // the joystick's button 1: Fire 1
+  EXPECT_EQ(PadButtonBit(pbB), 5);     // button 2: Fire 2
+  EXPECT_EQ(PadButtonBit(pbStart), 10); // button 7: the Pause bit
+  for (const char* unknown : {"", "A", "start ", "button1"}) EXPECT_FALSE(PadButtonFromName(unknown)) << unknown;
+}
+
+TEST(ControllerMappings, TheFilesBesideTheContentAndInTheProgramFolderInThatOrder) {
+  struct TCase {
+    const char* what;
+    bool inData, inProgram, sameFolder;
+    int files;
+  };
+  const TCase cases[] = {
+      {"none", false, false, false, 0},
+      {"beside the content", true, false, false, 1},
+      {"in the program folder", false, true, false, 1},
+      {"both, the program folder's last", true, true, false, 2},
+      {"one folder for both (portable), read once", true, true, true, 1},
+  };
+  for (const TCase& c : cases) {
+    TTempFolder data, program;
+    const TTempFolder& home = c.sameFolder ? data : program;
+    if (c.inData) data.WriteFile("gamecontrollerdb.txt", "# content\n");
+    if (c.inProgram) home.WriteFile("gamecontrollerdb.txt", "# player\n");
+    auto form = MakeHeadlessForm();
+    form->DataFolder = data.Path();
+    form->S.ProgramFolder = home.Path();
+    const std::vector<std::string> files = form->ControllerMappingFiles();
+    ASSERT_EQ(static_cast<int>(files.size()), c.files) << c.what;
+    if (c.files == 2) {
+      EXPECT_EQ(files[0], data.Path() + "gamecontrollerdb.txt") << c.what;
+      EXPECT_EQ(files[1], program.Path() + "gamecontrollerdb.txt") << c.what;
+    }
+    if (c.files == 1) {
+      EXPECT_EQ(files[0], (c.inData ? data : program).Path() + "gamecontrollerdb.txt") << c.what;
+    }
   }
 }

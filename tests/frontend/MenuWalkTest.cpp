@@ -1,4 +1,5 @@
-// Every menu page walked through the headless runner by keyboard alone and by joystick alone, into a game by stage code.
+// Every menu page walked through the headless runner by keyboard alone, by joystick alone and by the pad
+// without a trip to the options, into a game by stage code or a new game.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -138,4 +139,38 @@ TEST(MenuWalk, TheJoystickAloneReachesEveryMenuPageAndStartsAGameByStageCode) {
                {"code left", {State(0), Page("MainMenuPage")}},
                {"code turned", {State(11), "\"EnteredCode\":\"952\""}},
                {"started", {State(4), "\"NextEnvironment\":6,"}}});
+}
+
+TEST(MenuWalk, ThePadDrivesEveryPageInKeyboardModeAndBGoesBack) {
+  // No trip to the options: the pad works beside the keyboard from the first press.
+  const TWalk walk{"JDOWN", "JFIRE1", TMark{"options"},
+                   "JFIRE2", TMark{"options left"},
+                   "JDOWN", "JDOWN", "JFIRE1", TWait{200}, TMark{"table"},
+                   "JFIRE2", TWait{150}, TMark{"table left"},
+                   "JDOWN", "JDOWN", "JDOWN", "JFIRE1", TMark{"extras"},
+                   "JFIRE1", TMark{"bestiary"},
+                   "JBACK", TWait{150}, TMark{"bestiary left"},
+                   "JBACK", TMark{"quit focused"},
+                   "JFIRE2", TMark{"quit still focused"},
+                   "DOWN", "JFIRE1", TMark{"start page"},
+                   "JFIRE2", TMark{"start page left"},
+                   "JFIRE1", "JDOWN", "JFIRE1", TMark{"code"},
+                   "JBACK", TMark{"code left"},
+                   "JFIRE1", "JFIRE1", TWait{4}, TMark{"started"}};
+  const std::string keyboardMode = "\"JoystickMode\":false";
+  const std::string quitFocused = "\"FocusIndex\":5,";
+  Check(walk, {{"options", {State(9), Page("OptionsPage"), keyboardMode}},
+               {"options left", {State(0), Page("MainMenuPage")}},
+               {"table", {State(6), Page("ScoreTablePage")}},
+               {"table left", {State(0), Page("MainMenuPage")}},
+               {"extras", {State(17), Page("ExtrasPage")}},
+               {"bestiary", {State(19), Page("BrowsePage")}},
+               {"bestiary left", {State(0), Page("MainMenuPage")}},
+               {"quit focused", {State(0), Page("MainMenuPage"), quitFocused}},
+               {"quit still focused", {State(0), quitFocused}},
+               {"start page", {State(21), Page("StartPage")}},
+               {"start page left", {State(0), Page("MainMenuPage")}},
+               {"code", {State(11), Page("StageCodePage")}},
+               {"code left", {State(0), Page("MainMenuPage")}},
+               {"started", {State(10), keyboardMode}}});
 }

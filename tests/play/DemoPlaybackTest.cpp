@@ -47,20 +47,20 @@ TEST(DemoPlayback, AnyKeyEndsItAtOnceAndPauseDoesNotPause) {
   }
 }
 
-TEST(DemoPlayback, TheJoystickEndsItOnlyInJoystickMode) {
+TEST(DemoPlayback, ThePadEndsItInEitherInputChoiceAndAPadAtRestDoesNot) {
   for (const bool joystickMode : {false, true}) {
     TPlayHarness h;
     StartDemo(h, 0);
     if (joystickMode) h.form->ButtonInputClick();
     TJoystickReading stick;
     stick.present = true;
+    kesh_test::Headless(*h.form).SetJoystick(stick); // connected, nothing held
+    h.Tick(10);
+    EXPECT_EQ(h.S.GameState, gsDemo) << joystickMode;
     stick.buttons = 1;
     kesh_test::Headless(*h.form).SetJoystick(stick);
     h.Tick();
-    EXPECT_EQ(h.S.GameState, joystickMode ? 5 : 15) << joystickMode;
-    if (joystickMode) continue;
-    h.Tick(10);
-    EXPECT_EQ(h.S.GameState, gsDemo);
+    EXPECT_EQ(h.S.GameState, gsGameOver) << joystickMode;
   }
 }
 
