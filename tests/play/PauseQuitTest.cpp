@@ -1,6 +1,8 @@
 // Pause and the quit question: the stage stands still behind them; the keyboard's keys and the pad's Start and Back answer.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "PlayHarness.h"
 
 using play_test::FloorStage;
@@ -102,17 +104,19 @@ TEST(Pause, OnlyThePauseKeyOrThePadsStartEndsIt) {
   }
 }
 
-TEST(Pause, ThePadsStartPausesPlayInEitherInputChoice) {
-  for (const bool joystickMode : {false, true}) {
-    TPlayHarness h;
-    h.Start(FloorStage());
-    h.WaitForDoor();
-    h.S.JoystickMode = joystickMode;
-    kesh_test::Headless(*h.form).SetJoystick(PadHolding(Button(pbStart)));
-    h.Tick();
-    EXPECT_EQ(h.S.GameState, gsPause) << joystickMode;
-    h.Tick(5); // Start still held: the pause stays
-    EXPECT_EQ(h.S.GameState, gsPause) << joystickMode;
+TEST(Pause, ThePadsStartPausesAndItsBackAsksToQuitInEitherInputChoice) {
+  for (const auto& [button, screen] : {std::pair{pbStart, gsPause}, std::pair{pbBack, gsQuit}}) {
+    for (const bool joystickMode : {false, true}) {
+      TPlayHarness h;
+      h.Start(FloorStage());
+      h.WaitForDoor();
+      h.S.JoystickMode = joystickMode;
+      kesh_test::Headless(*h.form).SetJoystick(PadHolding(Button(button)));
+      h.Tick();
+      EXPECT_EQ(h.S.GameState, screen) << button << " " << joystickMode;
+      h.Tick(5); // still held: no second press, no answer
+      EXPECT_EQ(h.S.GameState, screen) << button << " " << joystickMode;
+    }
   }
 }
 
@@ -147,20 +151,6 @@ TEST(QuitQuestion, ThePadsBackConfirmsAndAnyOtherKeyOrButtonReturnsToPlay) {
     if (c.after == gsPlay) {
       EXPECT_EQ(h.Texts("REALLY QUIT???").size(), 1u) << c.what; // the answer's frame is still drawn
     }
-  }
-}
-
-TEST(QuitQuestion, ThePadsBackAsksItInEitherInputChoice) {
-  for (const bool joystickMode : {false, true}) {
-    TPlayHarness h;
-    h.Start(FloorStage());
-    h.WaitForDoor();
-    h.S.JoystickMode = joystickMode;
-    kesh_test::Headless(*h.form).SetJoystick(PadHolding(Button(pbBack)));
-    h.Tick();
-    EXPECT_EQ(h.S.GameState, gsQuit) << joystickMode;
-    h.Tick(5); // Back still held: no second press, no answer
-    EXPECT_EQ(h.S.GameState, gsQuit) << joystickMode;
   }
 }
 
