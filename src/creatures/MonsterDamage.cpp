@@ -18,6 +18,7 @@ void TMonster::DoCollision(TSprite& other, TPointF contact) {
     const std::uint8_t shotKind = static_cast<TGeschoss&>(other).Kind;
     if (shotKind == shBullet || shotKind == shRocket) TakeShot(shotKind, contact);
   } else if (other.Name == "player") {
+    // The sprite named "player" is a TPlayer, which carries his record beside the sprite.
     if (HitTimer == 0) TouchPlayer(dynamic_cast<TPlayerState&>(other), contact);
   }
 }

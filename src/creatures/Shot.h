@@ -51,6 +51,7 @@ private:
   void Trail();
   void Home();
   void Fly(bool left);
+  // The player sprite hit: his record is the stage's, his place the sprite's.
   void HitPlayer(const TSprite& player);
   // 13 shards of a breaking jar or urn at screen point (x, y).
   void Shatter(float x, float y);
