@@ -81,6 +81,8 @@ public:
   virtual bool TakePadPulled() { return false; }
   // False while the window has lost the keyboard focus to another window.
   virtual bool HasFocus() const { return true; }
+  // True once after the window lost the focus, even if it has it again (minimised and restored).
+  virtual bool TakeFocusLost() { return false; }
   virtual TMouseReading Mouse() const = 0;
   virtual std::string TakeText() = 0; // characters typed since the last call
   virtual void Minimize() = 0;

@@ -32,6 +32,7 @@ public:
   TJoystickReading Joystick() const override { return joystick_; }
   bool TakePadPulled() override { return std::exchange(padPulled_, false); }
   bool HasFocus() const override { return focused_; }
+  bool TakeFocusLost() override { return std::exchange(focusLost_, false); }
   TMouseReading Mouse() const override { return mouse_; }
   std::string TakeText() override;
   void Minimize() override { ready_ = false; }
@@ -47,7 +48,10 @@ public:
     if (joystick_.present && !reading.present) padPulled_ = true;
     joystick_ = reading;
   }
-  void SetFocus(bool focused) { focused_ = focused; }
+  void SetFocus(bool focused) {
+    if (focused_ && !focused) focusLost_ = true;
+    focused_ = focused;
+  }
   void SetMouse(const TMouseReading& reading) { mouse_ = reading; }
   void SetReady(bool ready) { ready_ = ready; }
   // The window comes back from being minimised; the device stays lost until RestoreDevice.
@@ -72,6 +76,7 @@ private:
   bool quit_ = false;
   bool padPulled_ = false;
   bool focused_ = true;
+  bool focusLost_ = false;
   bool captureNext_ = false;
   bool capturing_ = false;
   std::array<bool, 256> keys_{};

@@ -114,7 +114,8 @@ void TOmegaInput::Update() {
   }
   Joystick.Apply(pad);
   PadPulled = backend_->TakePadPulled();
-  WindowFocused = backend_->HasFocus();
+  const bool lost = backend_->TakeFocusLost();
+  WindowFocused = backend_->HasFocus() && !lost;
 }
 
 std::string TOmegaInput::TakeText() { return backend_->TakeText(); }

@@ -25,7 +25,8 @@ public:
   TInputDevice Joystick; // button k (from 1) drives bit k + 3 (PadButtonBit); axes drive bits 0..3
   int DeadZone = 20;     // of the -1000..1000 axis range
   bool PadPulled = false; // the pad in use was disconnected since the Update before
-  bool WindowFocused = true; // the window had the keyboard focus at the last Update
+  // The window had the keyboard focus at the last Update and kept it since the Update before.
+  bool WindowFocused = true;
 
   void Reinitialize(); // picks up new assignments; clears latches
   void Update();       // polls both devices

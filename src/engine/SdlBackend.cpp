@@ -130,6 +130,7 @@ public:
   TJoystickReading Joystick() const override { return joystick_; }
   bool TakePadPulled() override { return pads_.TakePulled(); }
   bool HasFocus() const override { return focused_; }
+  bool TakeFocusLost() override { return std::exchange(focusLost_, false); }
 
   TMouseReading Mouse() const override {
     int wx = 0, wy = 0;
@@ -262,8 +263,11 @@ private:
     switch (e.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = true;
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focused_ = false;
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) minimized_ = focusLost_ = true;
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        focused_ = false;
+        focusLost_ = true; // kept while no frame runs (minimised), for the first one after
+      }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureOutput(); // events come between frames
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
@@ -324,6 +328,7 @@ private:
   TJoystickReading joystick_;
   // Assumed until the window manager says otherwise: some never report the first focus.
   bool focused_ = true;
+  bool focusLost_ = false;
 };
 } // namespace
 

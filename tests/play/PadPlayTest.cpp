@@ -103,3 +103,18 @@ TEST(PadPlay, InJoystickModeThePadIsInUseUnpressedAndPullingItPauses) {
   h.Tick();
   EXPECT_EQ(h.S.GameState, gsPause);
 }
+
+TEST(PadPlay, AFocusLostAndBackBetweenTwoFramesStillPauses) {
+  // A window minimised and restored while no frame ran: the player comes back to the pause screen.
+  play_test::TPlayHarness h;
+  h.Start(play_test::FloorStage());
+  h.WaitForDoor();
+  kesh_test::Headless(*h.form).SetFocus(false);
+  kesh_test::Headless(*h.form).SetFocus(true);
+  h.Tick();
+  EXPECT_EQ(h.S.GameState, gsPause);
+  h.Tick(5);
+  EXPECT_EQ(h.S.GameState, gsPause) << "the focus back does not resume";
+  h.Press(inPause);
+  EXPECT_EQ(h.S.GameState, gsPlay);
+}
