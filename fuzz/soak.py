@@ -22,7 +22,10 @@ from concurrent.futures import ThreadPoolExecutor
 
 PLAY = ["LEFT", "RIGHT", "UP", "DOWN", "FIRE1", "FIRE2"]
 MENU = ["UP", "DOWN", "LEFT", "RIGHT", "FIRE1", "ENTER", "SPACE"]
-RARE = ["PAUSE", "ESC", "QUIT", "TAB", "ALT", "SHIFT", "JUP", "JDOWN", "JLEFT", "JRIGHT", "JFIRE1", "JFIRE2"]
+RARE = ["PAUSE", "ESC", "QUIT", "TAB", "ALT", "SHIFT", "JUP", "JDOWN", "JLEFT", "JRIGHT", "JFIRE1", "JFIRE2",
+        "JBACK", "JSTART", "JPULLED", "UNFOCUSED"]
+# Taps that may leave play paused until Pause is pressed.
+PAUSING = ["PAUSE", "JSTART", "JPULLED", "UNFOCUSED"]
 LETTERS = [chr(c) for c in range(ord("A"), ord("Z") + 1)] + [str(d) for d in range(10)]
 
 
@@ -38,7 +41,7 @@ def script(rng, frames):
             tick += rng.randint(1, 3)
             lines.append(f"{tick}")
             tick += rng.randint(2, 25)
-            if keys == ["PAUSE"] and rng.random() < 0.8:  # mostly a short pause, not the rest of the session
+            if keys[0] in PAUSING and rng.random() < 0.8:  # mostly a short pause, not the rest of the session
                 tick += rng.randint(10, 300)
                 lines += [f"{tick} PAUSE", f"{tick + 2}"]
                 tick += 5
