@@ -78,6 +78,20 @@ void Check(const TWalk& walk, const std::vector<TExpect>& expects) {
 std::string Page(const char* name) { return std::string("\"VisiblePages\":[\"") + name + "\"]"; }
 std::string State(int state) { return "\"GameState\":" + std::to_string(state) + ","; }
 
+// The walks by joystick and by pad visit the same pages in the same order: each page, and the main
+// menu after it.
+std::vector<TExpect> WithPageTour(std::vector<TExpect> others) {
+  const TExpect tour[] = {{"options", {State(9), Page("OptionsPage")}},
+                          {"options left", {State(0), Page("MainMenuPage")}},
+                          {"table", {State(6), Page("ScoreTablePage")}},
+                          {"table left", {State(0), Page("MainMenuPage")}},
+                          {"extras", {State(17), Page("ExtrasPage")}},
+                          {"bestiary", {State(19), Page("BrowsePage")}},
+                          {"bestiary left", {State(0), Page("MainMenuPage")}}};
+  others.insert(others.end(), std::begin(tour), std::end(tour));
+  return others;
+}
+
 } // namespace
 
 TEST(MenuWalk, TheKeyboardAloneReachesEveryMenuPageAndStartsAGameByStageCode) {
@@ -125,20 +139,13 @@ TEST(MenuWalk, TheJoystickAloneReachesEveryMenuPageAndStartsAGameByStageCode) {
                    "JFIRE1", "JDOWN", "JFIRE1",
                    "JDOWN", "JRIGHT", "JUP", "JUP", "JUP", "JUP", "JUP", "JRIGHT", "JUP", "JUP", TMark{"code turned"},
                    "JFIRE1", TWait{4}, TMark{"started"}};
-  Check(walk, {{"joystick chosen", {State(9), "\"JoystickMode\":true"}},
-               {"menu", {State(0), Page("MainMenuPage")}},
-               {"options", {State(9), Page("OptionsPage")}},
-               {"options left", {State(0), Page("MainMenuPage")}},
-               {"table", {State(6), Page("ScoreTablePage")}},
-               {"table left", {State(0), Page("MainMenuPage")}},
-               {"extras", {State(17), Page("ExtrasPage")}},
-               {"bestiary", {State(19), Page("BrowsePage")}},
-               {"bestiary left", {State(0), Page("MainMenuPage")}},
-               {"start page", {State(21), Page("StartPage")}},
-               {"code", {State(11), Page("StageCodePage")}},
-               {"code left", {State(0), Page("MainMenuPage")}},
-               {"code turned", {State(11), "\"EnteredCode\":\"952\""}},
-               {"started", {State(4), "\"NextEnvironment\":6,"}}});
+  Check(walk, WithPageTour({{"joystick chosen", {State(9), "\"JoystickMode\":true"}},
+                            {"menu", {State(0), Page("MainMenuPage")}},
+                            {"start page", {State(21), Page("StartPage")}},
+                            {"code", {State(11), Page("StageCodePage")}},
+                            {"code left", {State(0), Page("MainMenuPage")}},
+                            {"code turned", {State(11), "\"EnteredCode\":\"952\""}},
+                            {"started", {State(4), "\"NextEnvironment\":6,"}}}));
 }
 
 TEST(MenuWalk, ThePadDrivesEveryPageInKeyboardModeAndBGoesBack) {
@@ -159,18 +166,11 @@ TEST(MenuWalk, ThePadDrivesEveryPageInKeyboardModeAndBGoesBack) {
                    "JFIRE1", "JFIRE1", TWait{4}, TMark{"started"}};
   const std::string keyboardMode = "\"JoystickMode\":false";
   const std::string quitFocused = "\"FocusIndex\":5,";
-  Check(walk, {{"options", {State(9), Page("OptionsPage"), keyboardMode}},
-               {"options left", {State(0), Page("MainMenuPage")}},
-               {"table", {State(6), Page("ScoreTablePage")}},
-               {"table left", {State(0), Page("MainMenuPage")}},
-               {"extras", {State(17), Page("ExtrasPage")}},
-               {"bestiary", {State(19), Page("BrowsePage")}},
-               {"bestiary left", {State(0), Page("MainMenuPage")}},
-               {"quit focused", {State(0), Page("MainMenuPage"), quitFocused}},
-               {"quit still focused", {State(0), quitFocused}},
-               {"start page", {State(21), Page("StartPage")}},
-               {"start page left", {State(0), Page("MainMenuPage")}},
-               {"code", {State(11), Page("StageCodePage")}},
-               {"code left", {State(0), Page("MainMenuPage")}},
-               {"started", {State(10), keyboardMode}}});
+  Check(walk, WithPageTour({{"quit focused", {State(0), Page("MainMenuPage"), quitFocused}},
+                            {"quit still focused", {State(0), quitFocused}},
+                            {"start page", {State(21), Page("StartPage")}},
+                            {"start page left", {State(0), Page("MainMenuPage")}},
+                            {"code", {State(11), Page("StageCodePage")}},
+                            {"code left", {State(0), Page("MainMenuPage")}},
+                            {"started", {State(10), keyboardMode}}}));
 }
