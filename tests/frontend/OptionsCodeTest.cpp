@@ -130,7 +130,6 @@ TEST(Options, TheInputButtonSwitchesTheDeviceAndItsLabel) {
   EXPECT_EQ(labels(), std::vector<int>{36});
   r.Press(inFire);
   EXPECT_TRUE(r.S.JoystickMode);
-  EXPECT_TRUE(r.form->KeshInput.Joystick.Enabled);
   r.Tick();
   EXPECT_EQ(labels(), std::vector<int>{35});
 }

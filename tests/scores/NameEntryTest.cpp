@@ -123,18 +123,26 @@ TEST_F(TNameEntry, TheNextNameEntryStartsInTheNameField) {
   EXPECT_EQ(form->NameEdit->Text, "Z");
 }
 
-TEST_F(TNameEntry, WithTheJoystickSelectedItsFireConfirms) {
-  S.JoystickMode = true;
-  form->KeshInput.Joystick.Enabled = true;
+// The pad cannot type; its A (the joystick's Fire) confirms the texts in either input choice.
+struct TNameEntryByPad : TNameEntry, ::testing::WithParamInterface<bool> {};
+
+TEST_P(TNameEntryByPad, ThePadsAConfirmsAndItsBDoesNot) {
+  S.JoystickMode = GetParam();
   EndGame(600);
   Tick();
   form->NameEdit->Text = "PAD";
-  Backend().SetJoystick({true, 0, 0, 1u}); // button 1: Fire
+  Backend().SetJoystick({true, 0, 0, 1u << pbB});
+  Tick();
+  EXPECT_EQ(S.GameState, gsNameEntry);
+  Backend().SetJoystick({true, 0, 0, 1u << pbA}); // button 1: Fire
   Tick();
   Backend().SetJoystick({true, 0, 0, 0});
   EXPECT_EQ(S.GameState, gsScoreTable);
   EXPECT_EQ(form->HighScoreTable[0].Name, "PAD");
 }
+
+INSTANTIATE_TEST_SUITE_P(InputChoice, TNameEntryByPad, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Joystick" : "Keyboard"; });
 
 TEST_F(TNameEntry, TheKeyboardsFireKeyIsTextInTheName) {
   EndGame(600);
