@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
   form->FullScreenOverride = options.fullScreen;
   if (options.seed) form->Random.FixSeed(*options.seed);
   form->ErrorEcho = &std::cerr;
+  form->KeepSettings = true;
   if (!form->StartForm(std::cerr)) return 1;
 
   TBackend* window = &form->KeshScreen.Backend();

@@ -30,4 +30,5 @@ enum TGameState : std::uint8_t {
   gsSequence = 24,
   gsIntro = 25,
   gsCompletion = 27,
+  gsKeys = 28, // the keys page, reached from the options
 };

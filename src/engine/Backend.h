@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,12 @@
 #include "engine/OmegaTypes.h"
 
 using TTextureId = int; // 0 is no texture
+
+// Where the window stands on the desktop and its size when it is not full screen.
+struct TWindowPlace {
+  int x = 0, y = 0, width = 800, height = 600;
+  bool operator==(const TWindowPlace&) const = default;
+};
 
 struct TScreenSettings {
   int width = 800, height = 600;
@@ -22,6 +29,7 @@ struct TScreenSettings {
   std::string iconFile; // a PNG the window shows as its icon; none when empty
   // Controller mapping files (one mapping a line, as SDL's database), read before the pads open; later ones win.
   std::vector<std::string> controllerMappingFiles;
+  std::optional<TWindowPlace> windowPlace; // none: the frame's size, centred
 };
 
 // One textured quad in frame coordinates, everything already resolved.
@@ -89,6 +97,10 @@ public:
   // True once after the window came back from being minimised (the application's restore event).
   virtual bool TakeRestored() { return false; }
   virtual void SetMousePosition(int x, int y) = 0;
+  // Whether the window is in full screen now (the player may switch it at any time).
+  virtual bool FullScreen() const = 0;
+  // The window's place when it is not full screen; none until it has been shown in a window.
+  virtual std::optional<TWindowPlace> WindowPlace() const = 0;
   // An error the player must see (a message box); headless it goes nowhere but the log.
   virtual void ShowMessage(const std::string& title, const std::string& text) { (void)title; (void)text; }
   // Which renderer draws the frames, for logs and benchmarks.

@@ -44,8 +44,16 @@ THeadlessBackend::~THeadlessBackend() {
 
 bool THeadlessBackend::Initialize(const TScreenSettings& settings) {
   impl_->settings = settings;
+  fullScreen_ = settings.fullScreen;
+  place_ = settings.windowPlace;
+  if (!fullScreen_ && !place_) place_ = TWindowPlace{0, 0, settings.width, settings.height};
   ready_ = true;
   return true;
+}
+
+void THeadlessBackend::ToggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  if (!fullScreen_ && !place_) place_ = TWindowPlace{0, 0, impl_->settings.width, impl_->settings.height};
 }
 
 TTextureId THeadlessBackend::CreateTexture(int w, int h, const std::uint32_t* argb) {

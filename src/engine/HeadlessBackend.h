@@ -38,6 +38,8 @@ public:
   void Minimize() override { ready_ = false; }
   bool TakeRestored() override { return std::exchange(restored_, false); }
   void SetMousePosition(int x, int y) override { mouse_.x = x; mouse_.y = y; }
+  bool FullScreen() const override { return fullScreen_; }
+  std::optional<TWindowPlace> WindowPlace() const override { return place_; }
 
   // Scripting and inspection for tests and the runner.
   void SetKey(int dikCode, bool down) { keys_.at(static_cast<std::size_t>(dikCode)) = down; }
@@ -57,6 +59,9 @@ public:
   // The window comes back from being minimised; the device stays lost until RestoreDevice.
   void RestoreWindow() { restored_ = true; }
   void RequestQuit() { quit_ = true; }
+  // The player moves or resizes the window, or switches full screen (Alt+Enter, F11).
+  void SetWindowPlace(const TWindowPlace& place) { place_ = place; }
+  void ToggleFullScreen();
 
   // The next frame (BeginFrame..EndFrame) is rendered into an 800 x 600 image.
   void CaptureNextFrame() { captureNext_ = true; }
@@ -77,6 +82,8 @@ private:
   bool padPulled_ = false;
   bool focused_ = true;
   bool focusLost_ = false;
+  bool fullScreen_ = true;
+  std::optional<TWindowPlace> place_;
   bool captureNext_ = false;
   bool capturing_ = false;
   std::array<bool, 256> keys_{};

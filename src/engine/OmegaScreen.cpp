@@ -18,6 +18,7 @@ bool TOmegaScreen::Initialize() {
   settings.wholeMultiples = WholeMultiples;
   settings.iconFile = IconFile;
   settings.controllerMappingFiles = ControllerMappingFiles;
+  settings.windowPlace = WindowPlace;
   initialized_ = backend_->Initialize(settings);
   return initialized_;
 }
@@ -72,6 +73,7 @@ void TOmegaScreen::FillRect(const TRectI& rect, TColor color, int blend) {
 
 void TOmegaScreen::EndScene() {
   if (!inScene_) return; // nothing was begun, so there is no frame to show
+  if (BeforePresent) BeforePresent();
   current_.red = Red;
   current_.green = Green;
   current_.blue = Blue;

@@ -1,6 +1,8 @@
 // The 800 x 600 frame the game draws into, presented with tint and rotation; records every draw.
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@ public:
   bool WholeMultiples = false; // in a larger window: whole multiples of the frame only, nearest sampling
   std::string IconFile;        // the window's icon (a PNG); none when empty
   std::vector<std::string> ControllerMappingFiles; // read by the window before its pads open
+  std::optional<TWindowPlace> WindowPlace; // where the window opens when it is not full screen
   // Screen-wide tint (each 0..255) and rotation in degrees about the centre, applied at EndScene.
   std::uint8_t Red = 255, Green = 255, Blue = 255, Alpha = 255;
   float Rotation = 0;
@@ -35,7 +38,9 @@ public:
   void SetViewport(const TRectI& rect);
   void BeginScene();
   void Clear(TColor color);
+  // Ends the scene: BeforePresent draws over everything the scene drew, then the frame is shown.
   void EndScene();
+  std::function<void()> BeforePresent;
   void FillRect(const TRectI& rect, TColor color, int blend = bmKeep);
 
   // The current blend mode that a draw with blend -1 uses; every draw with a mode of its own sets it.

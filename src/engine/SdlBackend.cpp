@@ -69,13 +69,22 @@ public:
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
 #endif
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(settings.caption.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               settings.width, settings.height, flags);
+    // The window's last place, unless no display shows it any more (a monitor unplugged since).
+    const TWindowPlace place = OnSomeDisplay(settings.windowPlace)
+                                   ? *settings.windowPlace
+                                   : TWindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                                  settings.height};
+    window_ = SDL_CreateWindow(settings.caption.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!window_) {
       std::fprintf(stderr, "engine: cannot create window: %s\n", SDL_GetError());
       return false;
     }
     SetIcon(settings.iconFile);
+    if (settings.fullScreen) {
+      if (OnSomeDisplay(settings.windowPlace)) place_ = place;
+    } else {
+      NoteWindowPlace();
+    }
     if (!CreateRenderer()) return false;
     SDL_StartTextInput();
     SDL_ShowCursor(SDL_DISABLE); // the game draws its own cursor
@@ -242,6 +251,29 @@ private:
     return TPointF{static_cast<float>(outputWidth_) / ww, static_cast<float>(outputHeight_) / wh};
   }
 
+  bool FullScreen() const override { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+  std::optional<TWindowPlace> WindowPlace() const override { return place_; }
+
+  static bool OnSomeDisplay(const std::optional<TWindowPlace>& place) {
+    if (!place || place->width < 160 || place->height < 120) return false;
+    const SDL_Point centre{place->x + place->width / 2, place->y + place->height / 2};
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect bounds;
+      if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_PointInRect(&centre, &bounds)) return true;
+    }
+    return false;
+  }
+
+  // The place to keep: the window's own, not the full screen's nor a maximised or minimised one.
+  void NoteWindowPlace() {
+    if (SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+      return;
+    TWindowPlace p;
+    SDL_GetWindowPosition(window_, &p.x, &p.y);
+    SDL_GetWindowSize(window_, &p.width, &p.height);
+    place_ = p;
+  }
+
   void ToggleFullScreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
@@ -270,6 +302,7 @@ private:
       }
       if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focused_ = true;
       if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) MeasureOutput(); // events come between frames
+      if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || e.window.event == SDL_WINDOWEVENT_MOVED) NoteWindowPlace();
       if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
           e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
         if (minimized_) restored_ = true;
@@ -317,6 +350,7 @@ private:
   int outputWidth_ = 0, outputHeight_ = 0;
   TRectI box_;
   int windowedWidth_ = 0, windowedHeight_ = 0;
+  std::optional<TWindowPlace> place_;
   bool minimized_ = false, restored_ = false, lost_ = false, quit_ = false;
   std::array<bool, 256> keys_{};
   std::array<TTapLatch, 256> keyLatches_{};

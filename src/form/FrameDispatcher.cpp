@@ -40,6 +40,7 @@ constexpr TScreenRow kScreens[] = {
     {gsSequence, &TKeshForm::SequenceScreen},
     {gsIntro, &TKeshForm::IntroScreen},
     {gsCompletion, &TKeshForm::CompletionScreen},
+    {gsKeys, &TKeshForm::KeysScreen},
 };
 
 // The rows spread over all 256 values, so a tick selects with one index.

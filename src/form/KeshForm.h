@@ -28,6 +28,7 @@
 #include "engine/OmegaSprite.h"
 #include "engine/OmegaTimer.h"
 #include "engine/PadButtons.h"
+#include "frontend/UserSettings.h"
 #include "scores/HighScores.h"
 #include "scores/OnlineFormats.h"
 #include "world/StageGrid.h"
@@ -92,6 +93,7 @@ public:
   void SequenceScreen();    // 24 demo
   void IntroScreen();       // 25 demo
   void CompletionScreen();  // 27 frontend
+  void KeysScreen();        // 28 frontend
   // Whether GameState value `state` has a screen handler.
   static bool HasScreen(std::uint8_t state);
   // Runs one step of a tick (a screen handler): an exception it raises is logged and ends only
@@ -144,7 +146,33 @@ public:
   // event if the window came back.
   void HandleWindowEvents();
 
+  // ConfigurationFile, else ProgramFolder + "Keshvale.ini".
+  std::string ConfigurationPath() const;
   void ReadConfiguration();
+  // The settings as the configuration gave them at start-up.
+  TUserSettings StartSettings = DefaultUserSettings();
+  // The virtual-key code of each action of kKeyActions (frontend/UserSettings.h); the keyboard's
+  // Assigns follow them through ApplyKeyBindings.
+  std::array<std::int32_t, kKeyActions.size()> KeyBindings{};
+  void ApplyKeyBindings();
+  // `saved` with what the game holds now: the options, the key bindings and the window's place
+  // (its full screen only once the player switched it).
+  TUserSettings CurrentSettings(const TUserSettings& saved) const;
+  // Whether the configuration is written back at all: the game does, the runner only when asked.
+  bool KeepSettings = false;
+  // Writes the settings that changed into the configuration, keeping every other line; a failure
+  // is logged and told on screen. False when the file could not be written.
+  bool SaveConfiguration();
+
+  // A save that failed, told on screen once (until a save of that kind works again) for a few
+  // seconds over whatever screen is shown (src/frontend/SaveNotice.cpp).
+  enum class TSaveKind : std::size_t { HighScores, Settings };
+  void TellSaveFailure(TSaveKind kind, const std::string& error);
+  std::array<bool, 2> SaveFailureTold{};
+  std::string SaveNotice;
+  int SaveNoticeFrames = 0;
+  static constexpr int SaveNoticeLength = 165; // three seconds
+  void DrawSaveNotice();
 
   // Input mapping: menu tests read the newly pressed set of the joystick (JoystickMode), else of the
   // keyboard and the pad together: the pad drives every page whatever the input choice.
@@ -186,6 +214,11 @@ public:
                 *ContinuePage = nullptr;
   std::array<TOmegaButton*, 5> MainMenuButtons{};
   std::array<TOmegaButton*, 6> OptionsButtons{};
+  // Beside Back: the keys page. Built after all other pages, so their components keep their Ids.
+  TOmegaButton* KeysButton = nullptr;
+  TOmegaGUIList* KeysPage = nullptr;
+  std::array<TOmegaButton*, kKeyActions.size()> KeyActionButtons{};
+  std::array<TOmegaButton*, 2> KeysPageButtons{}; // back, defaults
   std::array<TOmegaBar*, 4> OptionBars{};
   TOmegaEdit *NameEdit = nullptr, *StatementEdit = nullptr;
   TOmegaButton* NameOkButton = nullptr;
@@ -282,6 +315,18 @@ public:
   void ButtonSoundClick();
   void ButtonMusicClick();
   void ButtonBrightnessClick();
+  // The keys page (src/frontend/KeysScreen.cpp).
+  void ButtonKeysClick();
+  void ButtonDefaultKeysClick();
+  // The action (index into kKeyActions) whose new key the page waits for, or -1.
+  int RebindingAction = -1;
+  // The keys held when the wait began or at its last frame: only a key that goes down counts.
+  std::array<bool, 256> RebindingKeysHeld{};
+  void BeginRebinding(int action);
+  // The action's key := the virtual key; the action that had it before takes the action's old key.
+  void BindKey(int action, std::int32_t virtualKey);
+  // The page's buttons in focus order: the eight actions, defaults, back.
+  std::vector<TOmegaButton*> KeysPageOrder() const;
   void ButtonChangeCodeClick(TGUIComponent& sender);
   void ButtonUseCodeClick();
   // Three decimal digits; "000" whenever the stage-code page opens.

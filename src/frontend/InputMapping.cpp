@@ -12,26 +12,118 @@ namespace {
 struct TKeyPair {
   int virtualKey;
   int keyboardCode;
+  const char* name; // as the keys page shows it, in the menu font's characters
 };
 
 // Every virtual key the configuration may name. The punctuation rows follow the German
-// layout's key positions (186, right of P, is keyboard code 26).
+// layout's key positions (186, right of P, is keyboard code 26), and so do their names, spelt in
+// the menu font's letters (UE for the key right of P).
 constexpr TKeyPair kVirtualKeys[] = {
-    {8, 14},    {9, 15},    {12, 76},   {13, 28},   {16, 42},   {17, 29},   {18, 56},
-    {20, 58},   {27, 1},    {32, 57},   {33, 201},  {34, 209},  {35, 207},  {36, 199},
-    {37, 203},  {38, 200},  {39, 205},  {40, 208},  {45, 210},  {46, 211},  {48, 11},
-    {49, 2},    {50, 3},    {51, 4},    {52, 5},    {53, 6},    {54, 7},    {55, 8},
-    {56, 9},    {57, 10},   {65, 30},   {66, 48},   {67, 46},   {68, 32},   {69, 18},
-    {70, 33},   {71, 34},   {72, 35},   {73, 23},   {74, 36},   {75, 37},   {76, 38},
-    {77, 50},   {78, 49},   {79, 24},   {80, 25},   {81, 16},   {82, 19},   {83, 31},
-    {84, 20},   {85, 22},   {86, 47},   {87, 17},   {88, 45},   {89, 21},   {90, 44},
-    {91, 219},  {92, 220},  {93, 221},  {96, 82},   {97, 79},   {98, 80},   {99, 81},
-    {100, 75},  {101, 76},  {102, 77},  {103, 71},  {104, 72},  {105, 73},  {106, 55},
-    {107, 78},  {109, 74},  {110, 83},  {111, 181}, {112, 59},  {113, 60},  {114, 61},
-    {115, 62},  {116, 63},  {117, 64},  {118, 65},  {119, 66},  {120, 67},  {121, 68},
-    {122, 87},  {123, 88},  {144, 69},  {145, 70},  {160, 42},  {161, 54},  {162, 29},
-    {163, 157}, {164, 56},  {165, 184}, {186, 26},  {187, 27},  {188, 51},  {189, 53},
-    {190, 52},  {191, 43},  {192, 39},  {219, 12},  {220, 41},  {221, 13},  {222, 40},
+    {8, 14, "BACKSPACE"},
+    {9, 15, "TAB"},
+    {12, 76, "CLEAR"},
+    {13, 28, "ENTER"},
+    {16, 42, "SHIFT"},
+    {17, 29, "CTRL"},
+    {18, 56, "ALT"},
+    {20, 58, "CAPS LOCK"},
+    {27, 1, "ESCAPE"},
+    {32, 57, "SPACE"},
+    {33, 201, "PAGE UP"},
+    {34, 209, "PAGE DOWN"},
+    {35, 207, "END"},
+    {36, 199, "HOME"},
+    {37, 203, "LEFT"},
+    {38, 200, "UP"},
+    {39, 205, "RIGHT"},
+    {40, 208, "DOWN"},
+    {45, 210, "INSERT"},
+    {46, 211, "DELETE"},
+    {48, 11, "0"},
+    {49, 2, "1"},
+    {50, 3, "2"},
+    {51, 4, "3"},
+    {52, 5, "4"},
+    {53, 6, "5"},
+    {54, 7, "6"},
+    {55, 8, "7"},
+    {56, 9, "8"},
+    {57, 10, "9"},
+    {65, 30, "A"},
+    {66, 48, "B"},
+    {67, 46, "C"},
+    {68, 32, "D"},
+    {69, 18, "E"},
+    {70, 33, "F"},
+    {71, 34, "G"},
+    {72, 35, "H"},
+    {73, 23, "I"},
+    {74, 36, "J"},
+    {75, 37, "K"},
+    {76, 38, "L"},
+    {77, 50, "M"},
+    {78, 49, "N"},
+    {79, 24, "O"},
+    {80, 25, "P"},
+    {81, 16, "Q"},
+    {82, 19, "R"},
+    {83, 31, "S"},
+    {84, 20, "T"},
+    {85, 22, "U"},
+    {86, 47, "V"},
+    {87, 17, "W"},
+    {88, 45, "X"},
+    {89, 21, "Y"},
+    {90, 44, "Z"},
+    {91, 219, "LEFT WIN"},
+    {92, 220, "RIGHT WIN"},
+    {93, 221, "MENU"},
+    {96, 82, "PAD 0"},
+    {97, 79, "PAD 1"},
+    {98, 80, "PAD 2"},
+    {99, 81, "PAD 3"},
+    {100, 75, "PAD 4"},
+    {101, 76, "PAD 5"},
+    {102, 77, "PAD 6"},
+    {103, 71, "PAD 7"},
+    {104, 72, "PAD 8"},
+    {105, 73, "PAD 9"},
+    {106, 55, "PAD *"},
+    {107, 78, "PAD +"},
+    {109, 74, "PAD -"},
+    {110, 83, "PAD ."},
+    {111, 181, "PAD /"},
+    {112, 59, "F1"},
+    {113, 60, "F2"},
+    {114, 61, "F3"},
+    {115, 62, "F4"},
+    {116, 63, "F5"},
+    {117, 64, "F6"},
+    {118, 65, "F7"},
+    {119, 66, "F8"},
+    {120, 67, "F9"},
+    {121, 68, "F10"},
+    {122, 87, "F11"},
+    {123, 88, "F12"},
+    {144, 69, "NUM LOCK"},
+    {145, 70, "SCROLL LOCK"},
+    {160, 42, "LEFT SHIFT"},
+    {161, 54, "RIGHT SHIFT"},
+    {162, 29, "LEFT CTRL"},
+    {163, 157, "RIGHT CTRL"},
+    {164, 56, "LEFT ALT"},
+    {165, 184, "RIGHT ALT"},
+    {186, 26, "UE"},
+    {187, 27, "+"},
+    {188, 51, ","},
+    {189, 53, "-"},
+    {190, 52, "."},
+    {191, 43, "HASH"},
+    {192, 39, "OE"},
+    {219, 12, "?"},
+    {220, 41, "CARET"},
+    {221, 13, "ACCENT"},
+    {222, 40, "AE"},
 };
 
 // Logical input bits the menus test.
@@ -42,6 +134,18 @@ std::optional<int> VirtualKeyToKeyboardCode(int virtualKey) {
   for (const TKeyPair& pair : kVirtualKeys)
     if (pair.virtualKey == virtualKey) return pair.keyboardCode;
   return std::nullopt;
+}
+
+std::optional<int> KeyboardCodeToVirtualKey(int keyboardCode) {
+  for (const TKeyPair& pair : kVirtualKeys)
+    if (pair.keyboardCode == keyboardCode) return pair.virtualKey;
+  return std::nullopt;
+}
+
+const char* VirtualKeyName(int virtualKey) {
+  for (const TKeyPair& pair : kVirtualKeys)
+    if (pair.virtualKey == virtualKey) return pair.name;
+  return nullptr;
 }
 
 namespace {

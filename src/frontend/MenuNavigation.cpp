@@ -52,7 +52,15 @@ void TKeshForm::ButtonStartClick() {
 
 void TKeshForm::ButtonBackClick() {
   switch (S.GameState) {
+  case gsKeys:
+    SaveConfiguration();
+    ShowPage(OptionsPage);
+    FocusButton(KeysButton);
+    S.GameState = gsOptions;
+    return;
   case gsOptions:
+    SaveConfiguration();
+    [[fallthrough]];
   case gsStageCode:
   case gsExtras:
   case gsStartMenu:

@@ -79,6 +79,8 @@ constexpr TButtonRow kStart[] = {{230, 120, 30, &TKeshForm::ButtonStartClick},
                                  {230, 280, 12, &TKeshForm::ButtonBackClick}};
 constexpr TButtonRow kCode[] = {{230, 280, 2, &TKeshForm::ButtonUseCodeClick},
                                 {230, 360, 12, &TKeshForm::ButtonBackClick}};
+constexpr TButtonRow kKeysPage[] = {{230, 500, 12, &TKeshForm::ButtonBackClick},
+                                    {230, 420, 47, &TKeshForm::ButtonDefaultKeysClick}};
 } // namespace
 
 void TKeshForm::BuildMenuPages() {
@@ -159,6 +161,18 @@ void TKeshForm::BuildMenuPages() {
   ContinuePage = &KeshGUI.AddPage();
   ContinueButton = button(*ContinuePage, {330, 480, 13, &TKeshForm::ButtonBackClick}, true);
   ContinueButton->OnEnter = nullptr;
+
+  // The keys page and its way in come last, so that every other component keeps its Id.
+  KeysButton = button(*OptionsPage, {400, 500, 39, &TKeshForm::ButtonKeysClick}, false);
+  KeysPage = &KeshGUI.AddPage();
+  for (std::size_t i = 0; i < KeyActionButtons.size(); ++i) {
+    // Two columns of four: the moves on the left, fire, pause and quit on the right.
+    const int column = static_cast<int>(i / 4), row = static_cast<int>(i % 4);
+    TOmegaButton* b = button(*KeysPage, {20 + 290 * column, 100 + 80 * row, kKeyActions[i].face, nullptr}, false);
+    b->OnClick = [this, i](TGUIComponent&) { BeginRebinding(static_cast<int>(i)); };
+    KeyActionButtons[i] = b;
+  }
+  buttons(*KeysPage, kKeysPage, KeysPageButtons);
 
   HideAllPages();
   KeshGUI.Activate();

@@ -1,4 +1,4 @@
-// The options screen (GameState 9): detail, volumes, brightness and the input device.
+// The options screen (GameState 9): detail, volumes, brightness, the input device and the way to the keys page.
 #include "audio/AudioFiles.h"
 #include "form/KeshForm.h"
 
@@ -38,6 +38,14 @@ void TKeshForm::OptionsScreen() {
 
   const int focus = KeshGUI.FocusIndex;
   const auto focused = [&](std::size_t button) { return OptionsButtons[button]->Id() == focus; };
+  // The keys button stands right of Back, outside the round of the six: Right and Left go across,
+  // and Up and Down leave it as they leave Back.
+  if (focused(kBack) && MenuRightPressed()) FocusButton(KeysButton);
+  if (KeysButton->Id() == focus) {
+    if (MenuLeftPressed()) FocusButton(OptionsButtons[kBack]);
+    if (MenuDownPressed()) FocusButton(OptionsButtons[kDetail]);
+    if (MenuUpPressed()) FocusButton(OptionsButtons[kInput]);
+  }
   // Held Left or Right moves the focused value by one every frame.
   const auto hold = [&](int step) {
     if (focused(kSound) && Step(S.SoundVolume, step)) play_wav(sndBeep);
@@ -66,6 +74,7 @@ void TKeshForm::OptionsScreen() {
   BeginMenuScene();
   DrawMenuTitle();
   for (const TOmegaButton* b : OptionsButtons) DrawButtonFrame(*b);
+  DrawButtonFrame(*KeysButton);
   if (S.JoystickMode)
     Imagelistmenu.Item(35).Draw(440, 420, 0, bmNormal, false, clWhite);
   else

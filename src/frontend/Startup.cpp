@@ -93,9 +93,13 @@ void TKeshForm::FormCreate() {
 }
 
 void TKeshForm::FormShow() {
-  S.SoundVolume = 100;
-  S.MusicVolume = 75;
-  S.Brightness = 100;
+  // The options as the player left them (100, 75 and 100 until he first changes them).
+  S.SoundVolume = static_cast<std::uint8_t>(StartSettings[setSoundVolume]);
+  S.MusicVolume = static_cast<std::uint8_t>(StartSettings[setMusicVolume]);
+  S.Brightness = static_cast<std::uint8_t>(StartSettings[setBrightness]);
+  KeshScreen.Red = KeshScreen.Green = KeshScreen.Blue = static_cast<std::uint8_t>(S.Brightness + 155);
+  S.JoystickMode = StartSettings[setJoystick] != 0;
+  KeshInput.Joystick.Enabled = S.JoystickMode;
 
   KeshTimer.MaxFPS = 60;
   KeshTimer.MinFPS = 50;
@@ -112,6 +116,9 @@ void TKeshForm::FormShow() {
   KeshScreen.WholeMultiples = S.ScalingSetting == 1;
   KeshScreen.IconFile = AssetPath(kWindowIcon);
   KeshScreen.ControllerMappingFiles = ControllerMappingFiles();
+  if (StartSettings[setWindowWidth] > 0)
+    KeshScreen.WindowPlace = TWindowPlace{StartSettings[setWindowLeft], StartSettings[setWindowTop],
+                                          StartSettings[setWindowWidth], StartSettings[setWindowHeight]};
   if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
 
   for (const TImageListFile& f : kImageListFiles) {
@@ -144,13 +151,17 @@ void TKeshForm::FormShow() {
 
   KeshTimer.Enabled = true;
   BuildMenuPages();
+  KeshScreen.BeforePresent = [this] { DrawSaveNotice(); };
 
   S.ScreenTimer = 1000;
   S.GameState = gsIntro;
   PlayMusic(true);
 }
 
-void TKeshForm::FormClose() { KeshTimer.Enabled = false; }
+void TKeshForm::FormClose() {
+  KeshTimer.Enabled = false;
+  SaveConfiguration(); // the window's place and full screen as the player leaves them
+}
 
 void TKeshForm::ButtonQuitClick() { CloseRequested = true; }
 

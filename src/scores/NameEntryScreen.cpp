@@ -99,10 +99,11 @@ void TKeshForm::ButtonEditClick() {
   EnteredStatement = StatementEdit->Text.substr(0, kStatementLength);
   try {
     InsertHighScore(S.FinalScore, NameEdit->Text, StatementEdit->Text);
+    SaveFailureTold[static_cast<std::size_t>(TSaveKind::HighScores)] = false;
   } catch (const std::exception& e) {
     // The row already stands in memory; the screen is left all the same, so a second OK cannot
     // enter it twice. The next confirmed entry writes the file again.
-    LogException(e.what());
+    TellSaveFailure(TSaveKind::HighScores, e.what());
   }
   if (!S.OnlineSetting) {
     ShowPage(SendScorePage);

@@ -61,12 +61,23 @@ int KeyCode(const std::array<int, 32>& assigns, const std::string& name) {
     return VirtualKeyToKeyboardCode(name[0]).value_or(-1);
   return -1;
 }
+// "X,Y,W,H": four integers, the size at least 1 x 1.
+template <class TFail> TWindowPlace WindowPlace(const std::string& text, const TFail& fail) {
+  TWindowPlace place;
+  char comma1 = 0, comma2 = 0, comma3 = 0;
+  std::istringstream in(text);
+  if (!(in >> place.x >> comma1 >> place.y >> comma2 >> place.width >> comma3 >> place.height) || comma1 != ',' ||
+      comma2 != ',' || comma3 != ',' || in.peek() != EOF || place.width < 1 || place.height < 1)
+    fail("\"window:" + text + "\" is no window place X,Y,W,H");
+  return place;
+}
 } // namespace
 
 const char* TInputScript::KeyNames() {
   return "UP DOWN LEFT RIGHT FIRE1 FIRE2 QUIT PAUSE (as the configuration assigns them), "
          "ESC ALT ENTER SPACE TAB SHIFT, A-Z, 0-9, text:WORD; the pad: JUP JDOWN JLEFT JRIGHT JFIRE1 JFIRE2 "
-         "JBACK JSTART, JPULLED (no pad); UNFOCUSED (the window without the focus)";
+         "JBACK JSTART, JPULLED (no pad); UNFOCUSED (the window without the focus); the window: "
+         "window:X,Y,W,H and FULLSCREEN";
 }
 
 TInputScript TInputScript::Parse(const std::string& text) {
@@ -95,6 +106,8 @@ TInputScript TInputScript::Parse(const std::string& text) {
       fail("tick " + word + " does not come after the previous line's");
     while (words >> word) {
       if (word.rfind("text:", 0) == 0) change.text += word.substr(5);
+      else if (word.rfind("window:", 0) == 0) change.place = WindowPlace(word.substr(7), fail);
+      else if (word == "FULLSCREEN") change.toggleFullScreen = true;
       else if (KeyCode({}, word) >= 0 || JoystickWord(word) != nullptr || word == kPadPulled || word == kUnfocused)
         change.keys.push_back(word);
       else fail("unknown key \"" + word + "\"");
@@ -128,6 +141,8 @@ void TInputScript::Apply(TKeshForm& form, long tick) const {
     backend.SetJoystick(pad);
     backend.SetFocus(focused);
     if (!change.text.empty()) backend.TypeText(change.text);
+    if (change.place) backend.SetWindowPlace(*change.place);
+    if (change.toggleFullScreen) backend.ToggleFullScreen();
     return;
   }
 }

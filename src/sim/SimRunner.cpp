@@ -95,6 +95,10 @@ std::string SimUsage() {
          "  --trace FILE      the state after every tick, one JSON object per line\n"
          "  --grid            add \"TileGrid\", \"FrontGrid\" and \"VariantGrid\" to the state: rows\n"
          "                    0..MapMaxY of columns 0..MapMaxX\n"
+         "  --settings        add \"KeyBindings\", \"RebindingAction\", \"FullScreen\", \"WindowPlace\" and\n"
+         "                    \"SaveNotice\" to the state\n"
+         "  --save-settings   write changed options, keys and the window's place back into the\n"
+         "                    configuration, as the game does (without it the runner never writes it)\n"
          "  --help            this text\n"
          "Exit status: 0 done, 1 the game or the stage could not start, 2 bad arguments or input script.\n";
 }
@@ -128,6 +132,8 @@ TSimOptions ParseSimOptions(const std::vector<std::string>& args) {
     } else if (a == "--state") o.stateFile = value();
     else if (a == "--trace") o.traceFile = value();
     else if (a == "--grid") o.grid = true;
+    else if (a == "--settings") o.settings = true;
+    else if (a == "--save-settings") o.saveSettings = true;
     else if (a == "--help" || a == "-h") o.help = true;
     else throw std::invalid_argument("unknown option " + a);
   }
@@ -173,12 +179,14 @@ int RunSim(const TSimOptions& o, std::ostream& err) {
   form.HomeFolder = o.homeFolder;
   form.ConfigurationFile = o.iniFile;
   form.AllowMirror = !o.noMirror;
+  form.KeepSettings = o.saveSettings;
   if (o.seeded) form.Random.FixSeed(o.seed);
   if (!form.StartForm(err)) return 1;
   if (o.stage && !BeginStage(form, o, err)) return 1;
 
   TStateOptions state;
   state.grid = o.grid;
+  state.settings = o.settings;
   for (long tick = 0; tick < o.frames && !form.CloseRequested; ++tick) {
     script.Apply(form, tick);
     const bool png = std::find(o.pngAt.begin(), o.pngAt.end(), tick) != o.pngAt.end();

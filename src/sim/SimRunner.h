@@ -20,6 +20,8 @@ struct TSimOptions {
   std::vector<long> pngAt;
   std::string stateFile, traceFile;
   bool grid = false;
+  bool settings = false;     // add the kept settings and the save notice to the state
+  bool saveSettings = false; // write the configuration back as the game does
   bool help = false;
 };
 

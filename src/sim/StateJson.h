@@ -8,6 +8,7 @@ class TKeshForm;
 
 struct TStateOptions {
   bool grid = false; // add "TileGrid"
+  bool settings = false; // add the kept settings (StateMenu.cpp)
   long tick = 0;     // ticks run so far
 };
 

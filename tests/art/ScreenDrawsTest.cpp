@@ -68,13 +68,13 @@ protected:
 // The check itself: a missing image and a pattern past the last are caught, a listed one passes.
 TEST_F(ScreenDraws, FlagMissingImagesAndPatterns) {
   form->KeshScreen.BeginScene();
-  form->Imagelistmenu.Item(39).Draw(0, 0, 0);   // the menu has 39 images, 0..38
+  form->Imagelistmenu.Item(48).Draw(0, 0, 0);   // the menu has 48 images, 0..47
   form->Imagelistwall.Item(16).Draw(0, 0, 2);   // the switch has patterns 0 and 1
   form->Imagelistwall.Item(16).Draw(0, 0, 1);
   form->Imagelistmenu.Item(7).Draw(0, 0, 8);    // the title's shadow
   form->KeshScreen.EndScene();
   ScanLastFrame();
-  EXPECT_EQ(bad, (std::set<std::string>{"Imagelistmenu image 39 pattern 0 (state 25)",
+  EXPECT_EQ(bad, (std::set<std::string>{"Imagelistmenu image 48 pattern 0 (state 25)",
                                         "Imagelistwall image 16 pattern 2 (state 25)"}));
   EXPECT_EQ(form->KeshScreen.MissingDraws(), 1);
 }

@@ -57,7 +57,7 @@ TEST(FrameDispatcher, AnimPhaseCyclesThroughEightAndFrameCounterWraps) {
 }
 
 TEST(FrameDispatcher, StatesWithoutARowOnlyMoveTheCounters) {
-  for (int state : {18, 26, 28, 255}) {
+  for (int state : {18, 26, 29, 255}) {
     auto form = ReadyForm();
     EXPECT_FALSE(TKeshForm::HasScreen(static_cast<std::uint8_t>(state)));
     form->S.GameState = static_cast<TGameState>(state);
@@ -74,7 +74,7 @@ TEST(FrameDispatcher, StatesWithoutARowOnlyMoveTheCounters) {
 
 TEST(FrameDispatcher, EveryListedStateHasAScreen) {
   for (int state : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23,
-                    24, 25, 27})
+                    24, 25, 27, 28})
     EXPECT_TRUE(TKeshForm::HasScreen(static_cast<std::uint8_t>(state))) << state;
 }
 

@@ -22,7 +22,19 @@ template <std::size_t N> std::vector<TOmegaButton*> All(const std::array<TOmegaB
 
 const TScreen kScreens[] = {
     {"main menu", 0, &TKeshForm::MainMenuPage, [](TKeshForm& f) { return All(f.MainMenuButtons); }},
-    {"options", 9, &TKeshForm::OptionsPage, [](TKeshForm& f) { return All(f.OptionsButtons); }},
+    {"options", 9, &TKeshForm::OptionsPage,
+     [](TKeshForm& f) {
+       std::vector<TOmegaButton*> framed = All(f.OptionsButtons);
+       framed.push_back(f.KeysButton); // beside Back
+       return framed;
+     }},
+    {"keys", 28, &TKeshForm::KeysPage,
+     [](TKeshForm& f) {
+       std::vector<TOmegaButton*> framed = All(f.KeyActionButtons);
+       framed.push_back(f.KeysPageButtons[1]);
+       framed.push_back(f.KeysPageButtons[0]);
+       return framed;
+     }},
     {"extras", 17, &TKeshForm::ExtrasPage, [](TKeshForm& f) { return All(f.ExtrasButtons); }},
     {"start page", 21, &TKeshForm::StartPage, [](TKeshForm& f) { return All(f.StartButtons); }},
     // The digit arrows are no 140 x 70 buttons: only the two below them are framed.

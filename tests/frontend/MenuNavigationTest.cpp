@@ -14,19 +14,23 @@ TMenuRig& MainMenu(TMenuRig& r) {
 }
 } // namespace
 
-TEST(MenuPages, ThirteenPagesOfFortyNineComponentsAllHidden) {
+TEST(MenuPages, FourteenPagesOfSixtyComponentsAllHidden) {
   TMenuRig r;
   const auto& pages = r.form->KeshGUI.Pages();
-  ASSERT_EQ(pages.size(), 13u);
+  ASSERT_EQ(pages.size(), 14u);
   std::size_t components = 0;
   for (const auto& page : pages) {
     EXPECT_FALSE(page->Visible);
     components += page->Components().size();
   }
-  EXPECT_EQ(components, 49u);
+  EXPECT_EQ(components, 60u);
   EXPECT_TRUE(r.form->KeshGUI.Active());
   EXPECT_EQ(r.form->MainMenuButtons[0]->Id(), 1);
+  // The thirteen pages of the menus keep their Ids; the keys button and the keys page come after.
   EXPECT_EQ(r.form->ContinueButton->Id(), 49);
+  EXPECT_EQ(r.form->KeysButton->Id(), 50);
+  EXPECT_EQ(&r.form->KeysButton->Page(), r.form->OptionsPage);
+  EXPECT_EQ(r.form->KeysPageButtons[1]->Id(), 60);
 }
 
 TEST(MenuNavigation, HoldingDownMovesTheFocusByOneButton) {

@@ -97,6 +97,15 @@ const TArtImage kImages[] = {
     {"Imagelistmenu", 36, "input device: keyboard", 195, 70, 1, PaintLabelKeyboard},
     {"Imagelistmenu", 37, "credits logo", 500, 160, 1, PaintCreditsLogo},
     {"Imagelistmenu", 38, "completion picture: the treasure of the eight worlds", 440, 230, 1, PaintCompletionPicture},
+    {"Imagelistmenu", 39, "button face: keys", 140, 70, 1, PaintFaceKeys},
+    {"Imagelistmenu", 40, "button face: up", 140, 70, 1, PaintFaceUp},
+    {"Imagelistmenu", 41, "button face: down", 140, 70, 1, PaintFaceDown},
+    {"Imagelistmenu", 42, "button face: left", 140, 70, 1, PaintFaceLeft},
+    {"Imagelistmenu", 43, "button face: right", 140, 70, 1, PaintFaceRight},
+    {"Imagelistmenu", 44, "button face: fire 1", 140, 70, 1, PaintFaceFire1},
+    {"Imagelistmenu", 45, "button face: fire 2", 140, 70, 1, PaintFaceFire2},
+    {"Imagelistmenu", 46, "button face: pause", 140, 70, 1, PaintFacePause},
+    {"Imagelistmenu", 47, "button face: defaults", 140, 70, 1, PaintFaceDefaults},
 
     // ---- ImageListInterface ----
     {"ImageListInterface", 0, "side panel, stone", 200, 600, 1, PaintPanelStone},

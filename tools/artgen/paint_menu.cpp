@@ -202,6 +202,15 @@ FACE(PaintFaceContinue, "CONTINUE")
 FACE(PaintFaceNewGame, "NEW GAME")
 FACE(PaintFaceInput, "INPUT")
 FACE(PaintFaceBrightness, "BRIGHTNESS")
+FACE(PaintFaceKeys, "KEYS")
+FACE(PaintFaceUp, "UP")
+FACE(PaintFaceDown, "DOWN")
+FACE(PaintFaceLeft, "LEFT")
+FACE(PaintFaceRight, "RIGHT")
+FACE(PaintFaceFire1, "FIRE 1")
+FACE(PaintFaceFire2, "FIRE 2")
+FACE(PaintFacePause, "PAUSE")
+FACE(PaintFaceDefaults, "DEFAULTS")
 #undef FACE
 
 ART_PAINTER(PaintMenuBar) {
