@@ -83,6 +83,7 @@ public:
     if (settings.fullScreen) {
       if (OnSomeDisplay(settings.windowPlace)) place_ = place;
     } else {
+      if (OnSomeDisplay(settings.windowPlace)) placing_ = kPlacingPumps;
       NoteWindowPlace();
     }
     if (!CreateRenderer()) return false;
@@ -132,6 +133,20 @@ public:
     while (SDL_PollEvent(&e)) Handle(e);
     for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = keyLatches_[i].Held();
     joystick_ = pads_.Read();
+    KeepKeptPlace();
+  }
+
+  // Under X11 a window manager takes a new window's place for its frame's, which would move the
+  // window down and right by its border at every start: once it has framed the window, the window
+  // is put back where it was kept (a move of a framed window counts the border).
+  void KeepKeptPlace() {
+    if (placing_ == 0 || !settings_.windowPlace) return;
+    --placing_;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x == settings_.windowPlace->x && y == settings_.windowPlace->y) return;
+    SDL_SetWindowPosition(window_, settings_.windowPlace->x, settings_.windowPlace->y);
+    placing_ = 0;
   }
 
   bool QuitRequested() const override { return quit_; }
@@ -351,6 +366,8 @@ private:
   TRectI box_;
   int windowedWidth_ = 0, windowedHeight_ = 0;
   std::optional<TWindowPlace> place_;
+  static constexpr int kPlacingPumps = 30; // how long a new window's kept place is watched
+  int placing_ = 0;
   bool minimized_ = false, restored_ = false, lost_ = false, quit_ = false;
   std::array<bool, 256> keys_{};
   std::array<TTapLatch, 256> keyLatches_{};

@@ -48,6 +48,7 @@ void ExpectIn(const std::string& state, const std::string& field) {
 
 bool Exists(const TTempFolder& home, const char* name) { return std::filesystem::exists(home.Path() + name); }
 
+#ifndef _WIN32
 // Pixels of the notice's yellow in the band at the foot of a saved frame.
 int NoticePixels(const std::string& png) {
   const std::vector<std::uint32_t> pixels = THeadlessBackend::ReadCapturePng(png);
@@ -59,6 +60,7 @@ int NoticePixels(const std::string& png) {
     }
   return n;
 }
+#endif
 } // namespace
 
 TEST(KeysPage, AnActionClickedWaitsForItsKeyWhichIsWrittenInTheValueFormat) {

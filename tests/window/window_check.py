@@ -38,6 +38,7 @@ CASES = {
 # Every wait below is an upper bound on polling, not a delay: generous bounds cost nothing on a quiet
 # machine and keep a busy one (a whole test suite side by side) from failing a check that was only slow.
 SLACK = 3
+PLACE_SLACK = 0  # pixels a window opened at its kept place may stand off it
 
 
 class Failure(Exception):
@@ -230,12 +231,14 @@ def read_xwd(dump):
 class Game:
     """One run of the real game in a program folder of its own."""
 
-    def __init__(self, display, args, name, ini):
+    def __init__(self, display, args, name, ini, home=None):
+        """ini: the lines of section Keshvale; with home, the folder of an earlier run and its file as it left it."""
         self.display, self.name = display, name
-        self.home = os.path.join(display.work, name)
-        os.makedirs(self.home)
-        with open(os.path.join(self.home, "Keshvale.ini"), "w") as f:
-            f.write("[Keshvale]\n" + ini)
+        self.home = home or os.path.join(display.work, name)
+        if home is None:
+            os.makedirs(self.home)
+            with open(os.path.join(self.home, "Keshvale.ini"), "w") as f:
+                f.write("[Keshvale]\n" + ini)
         self.log = open(os.path.join(self.home, "output.txt"), "w")
         # A program folder of its own: configuration, error log and scores stay out of the build and the user's.
         self.proc = subprocess.Popen([args.game, "--data", args.data, "--home", self.home], env=display.env,
@@ -542,9 +545,25 @@ class Run:
             game.on_window("windowactivate", "--sync", "%w")
             self.expect_frame(game, "restored", False, whole)
             self.expect_page(game, "options", box)
+            left = game.geometry()
             self.finish(game)
         finally:
             game.kill()
+        # The next start opens the window where and as large as the player left it.
+        kept = read_settings(game.home)
+        self.check(kept.get("fullscreen") == "0" and int(kept.get("windowwidth", 0)) == left[2]
+                   and int(kept.get("windowheight", 0)) == left[3],
+                   "%s: the window was %s when the game ended, and the file keeps %s" % (name, left, kept))
+        again = Game(self.display, self.args, name + "-again", None, home=game.home)
+        try:
+            self.reach_main_menu(again, False, whole)
+            back = again.geometry()
+            self.check(back[2:] == left[2:] and abs(back[0] - left[0]) <= PLACE_SLACK
+                       and abs(back[1] - left[1]) <= PLACE_SLACK,
+                       "%s: the window opened at %s, it was left at %s" % (name, back, left))
+            self.finish(again)
+        finally:
+            again.kill()
 
     def run(self):
         try:
@@ -555,6 +574,20 @@ class Run:
         finally:
             self.display.close()
         print("%d checks passed" % self.checks)
+
+
+def read_settings(home):
+    """Section Keshvale of the program folder's Keshvale.ini, keys in lower case."""
+    values, section = {}, None
+    with open(os.path.join(home, "Keshvale.ini")) as f:
+        for line in f:
+            line = line.strip()
+            if line.startswith("["):
+                section = line.strip("[]").lower()
+            elif "=" in line and section == "keshvale":
+                key, value = line.split("=", 1)
+                values[key.strip().lower()] = value.strip()
+    return values
 
 
 def clip(rect, bounds):
