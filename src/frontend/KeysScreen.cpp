@@ -52,7 +52,7 @@ void TKeshForm::ButtonDefaultKeysClick() {
 void TKeshForm::KeysScreen() {
   // The input is polled in every frame, waiting or not, so that the key just bound does not also
   // count as pressed in the frame after.
-  KeshInput.Update();
+  PollInput();
   if (RebindingAction >= 0) {
     const std::array<bool, 256>& keys = KeshScreen.Backend().Keys();
     int pressed = 0;
@@ -85,7 +85,7 @@ void TKeshForm::KeysScreen() {
         FocusButton(KeyActionButtons[(i + kActionsPerColumn) % KeyActionButtons.size()]);
         break;
       }
-    if (S.GameState == gsKeys && (KeshInput.Keyboard.InputPressed >> 6 & 1u)) ButtonBackClick(); // Quit
+    if (S.GameState == gsKeys && BackPressed()) ButtonBackClick(); // Escape, or the pad's B or Back
   }
   if (S.GameState != gsKeys) return; // Back: the options page draws from the next frame on
 

@@ -99,7 +99,6 @@ void TKeshForm::FormShow() {
   S.Brightness = static_cast<std::uint8_t>(StartSettings[setBrightness]);
   KeshScreen.Red = KeshScreen.Green = KeshScreen.Blue = static_cast<std::uint8_t>(S.Brightness + 155);
   S.JoystickMode = StartSettings[setJoystick] != 0;
-  KeshInput.Joystick.Enabled = S.JoystickMode;
 
   KeshTimer.MaxFPS = 60;
   KeshTimer.MinFPS = 50;

@@ -231,3 +231,13 @@ TEST(KeptOptions, WritingTheSettingsChangesNothingARunDoes) {
   };
   EXPECT_EQ(trace(true), trace(false));
 }
+
+TEST(KeysPage, ThePadMovesChoosesAndGoesBack) {
+  TTempFolder home;
+  // The stick down to Down, A, the key S; then B leaves the page.
+  const std::string state =
+      RunGame(home, kToKeysPage + "70 JDOWN\n72\n80 JFIRE1\n82\n90 S\n92\n100 JFIRE2\n102\n", 110);
+  ExpectIn(state, Bindings(38, 83, 37, 39, 49, 32, 80, 27));
+  ExpectIn(state, "\"GameState\":9");
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nDOWN1=83\n");
+}
