@@ -202,6 +202,8 @@ bool TImageListWriter::SaveToFile(const std::string& path, std::string* error) c
   }
 }
 
+void PrepareImageDecoding() { IMG_Init(IMG_INIT_PNG); }
+
 std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain) {
   TReader in(plain);
   if (plain.size() < 4 || std::memcmp(in.Take(4, "magic"), kMagic, 4) != 0)

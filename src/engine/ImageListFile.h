@@ -39,3 +39,5 @@ private:
 // Parses plain (already descrambled) bytes. Throws std::runtime_error with a clear
 // message on any corrupt or truncated input; never reads out of bounds.
 std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain);
+// Sets the PNG decoder up; call it on the main thread before lists are parsed on other threads.
+void PrepareImageDecoding();

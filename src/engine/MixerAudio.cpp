@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "engine/AudioBackend.h"
+#include "engine/AudioFileInfo.h"
 #include "engine/RecordingAudio.h"
 
 namespace {
@@ -21,7 +22,7 @@ public:
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     subsystem_ = true;
     decodesMp3_ = (Mix_Init(MIX_INIT_MP3) & MIX_INIT_MP3) != 0;
-    if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return;
+    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) return;
     Mix_AllocateChannels(0);
     opened_ = true;
   }
@@ -48,13 +49,21 @@ public:
   bool DecodesMp3() const override { return decodesMp3_; }
 
   int LoadClip(const std::string& name, const std::vector<std::uint8_t>& bytes) override {
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
-    if (!chunk) throw TOmegaAudioError(name + ": " + Mix_GetError());
-    // A long clip (a spoken sequence) is decoded again from its file when it plays, and only the one
-    // played last stays decoded; the short ones, played in the middle of play, stay ready.
-    if (chunk->alen > kKeptDecodedBytes) {
-      Mix_FreeChunk(chunk);
-      chunk = nullptr;
+    // A long clip (a spoken sequence) is decoded from its file when it plays, and only the one played
+    // last stays decoded; here a decoder is only opened on it, which is quick. The short ones, played
+    // in the middle of play, are decoded now and stay ready.
+    Mix_Chunk* chunk = nullptr;
+    if (DecodedSize(bytes) > kKeptDecodedBytes) {
+      Mix_Music* check = Mix_LoadMUS_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+      if (!check) throw TOmegaAudioError(name + ": " + Mix_GetError());
+      Mix_FreeMusic(check);
+    } else {
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+      if (!chunk) throw TOmegaAudioError(name + ": " + Mix_GetError());
+      if (chunk->alen > kKeptDecodedBytes) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+      }
     }
     chunks_.push_back(chunk);
     clipFiles_.push_back(name);
@@ -118,7 +127,18 @@ public:
   int PlayingTrack() const override { return Mix_PlayingMusic() ? track_ : -1; }
 
 private:
+  static constexpr int kRate = 44100;
   static constexpr Uint32 kKeptDecodedBytes = 2 << 20; // about 12 s at 44.1 kHz, 16-bit stereo
+
+  // The bytes a clip takes decoded for the device (44.1 kHz, 16-bit stereo), by its header; 0 when
+  // the header does not tell.
+  static double DecodedSize(const std::vector<std::uint8_t>& bytes) {
+    try {
+      return SoundFileSeconds(bytes) * kRate * 4;
+    } catch (const TOmegaAudioError&) {
+      return 0;
+    }
+  }
 
   Mix_Chunk* Decoded(int clip) {
     const auto at = static_cast<std::size_t>(clip);

@@ -108,34 +108,61 @@ TOmegaImageList::TOmegaImageList(TOmegaScreen* screen, std::string name)
 
 TOmegaImageList::~TOmegaImageList() = default;
 
-bool TOmegaImageList::LoadFromFile(const std::string& path, std::string* error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    Clear();
-    const std::string message = "image list " + name_ + ": cannot open " + path;
-    std::fprintf(stderr, "%s\n", message.c_str());
-    if (error) *error = message;
-    return false;
+TOmegaImageList::TDecoded TOmegaImageList::Decode(std::vector<std::uint8_t> bytes,
+                                                  const std::function<void(std::vector<std::uint8_t>&)>& hook) {
+  TDecoded decoded;
+  try {
+    if (hook) hook(bytes);
+    decoded.images = ParseImageList(bytes);
+  } catch (const std::exception& e) {
+    decoded.images.clear();
+    decoded.failure = e.what();
   }
+  return decoded;
+}
+
+TOmegaImageList::TDecoded TOmegaImageList::ReadAndDecode(const std::string& path,
+                                                         const std::function<void(std::vector<std::uint8_t>&)>& hook) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return TDecoded{{}, "cannot open " + path, true};
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return LoadFromMemory(std::move(bytes), error);
+  return Decode(std::move(bytes), hook);
+}
+
+bool TOmegaImageList::Take(TDecoded decoded, std::string* error) {
+  Clear();
+  if (decoded.failure.empty()) {
+    for (auto& image : decoded.images) Add(std::move(image));
+    return true;
+  }
+  const std::string message = "image list " + name_ + ": " + decoded.failure;
+  std::fprintf(stderr, "%s\n", message.c_str());
+  if (!decoded.unreadable) screen_->Backend().ShowMessage("Error!", kLoadFailure);
+  if (error) *error = message;
+  return false;
+}
+
+bool TOmegaImageList::LoadFromFile(const std::string& path, std::string* error) {
+  return Take(ReadAndDecode(path, StreamHook), error);
 }
 
 bool TOmegaImageList::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string* error) {
-  Clear();
-  try {
-    if (StreamHook) StreamHook(bytes);
-    std::vector<TImageData> images = ParseImageList(bytes);
-    for (auto& image : images) Add(std::move(image));
-    return true;
-  } catch (const std::exception& e) {
-    Clear();
-    const std::string message = "image list " + name_ + ": " + e.what();
-    std::fprintf(stderr, "%s\n", message.c_str());
-    screen_->Backend().ShowMessage("Error!", kLoadFailure);
-    if (error) *error = message;
-    return false;
-  }
+  return Take(Decode(std::move(bytes), StreamHook), error);
+}
+
+void TOmegaImageList::StartLoad(const std::string& path) {
+  PrepareImageDecoding(); // once, on this thread, before decoders run beside it
+#ifdef __EMSCRIPTEN__
+  constexpr std::launch kLaunch = std::launch::deferred; // the page has one thread: decoded when finished
+#else
+  constexpr std::launch kLaunch = std::launch::async;
+#endif
+  loading_ = std::async(kLaunch, &TOmegaImageList::ReadAndDecode, path, StreamHook);
+}
+
+bool TOmegaImageList::FinishLoad(std::string* error) {
+  if (!loading_.valid()) return true;
+  return Take(loading_.get(), error);
 }
 
 void TOmegaImageList::Add(TImageData data) {

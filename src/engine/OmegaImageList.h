@@ -1,6 +1,7 @@
 // Image lists: named images made of equal-sized patterns, loaded from ".oil" files and drawn on the screen.
 #pragma once
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,10 @@ public:
   // Loads a file: on any failure logs a clear error, leaves the list empty and returns false.
   bool LoadFromFile(const std::string& path, std::string* error = nullptr);
   bool LoadFromMemory(std::vector<std::uint8_t> bytes, std::string* error = nullptr);
+  // As LoadFromFile, with the reading and decoding on a thread of its own where the platform has
+  // threads: the list stays as it is until FinishLoad, which takes the images or reports the failure.
+  void StartLoad(const std::string& path);
+  bool FinishLoad(std::string* error = nullptr);
   void Add(TImageData data); // for tests and tools
   void Clear();
   void UploadAll();
@@ -77,8 +82,18 @@ public:
   bool Has(int index) const { return index >= 0 && index < Count(); }
 
 private:
+  struct TDecoded {
+    std::vector<TImageData> images;
+    std::string failure;     // empty when the images are good
+    bool unreadable = false; // the file could not be opened (else its contents are bad)
+  };
+  static TDecoded Decode(std::vector<std::uint8_t> bytes, const std::function<void(std::vector<std::uint8_t>&)>& hook);
+  static TDecoded ReadAndDecode(const std::string& path, const std::function<void(std::vector<std::uint8_t>&)>& hook);
+  bool Take(TDecoded decoded, std::string* error);
+
   TOmegaScreen* screen_;
   std::string name_;
+  std::future<TDecoded> loading_;
   std::vector<std::unique_ptr<TImageListItem>> items_;
   std::unique_ptr<TImageListItem> missing_; // stands in for absent indices
 };

@@ -118,15 +118,20 @@ void TKeshForm::FormShow() {
   if (StartSettings[setWindowWidth] > 0)
     KeshScreen.WindowPlace = TWindowPlace{StartSettings[setWindowLeft], StartSettings[setWindowTop],
                                           StartSettings[setWindowWidth], StartSettings[setWindowHeight]};
+  // The lists are read and decoded while the window and renderer are made, which takes about as long.
+  for (const TImageListFile& f : kImageListFiles) {
+    TOmegaImageList& list = this->*f.list;
+    list.StreamHook = &TKeshForm::DescrambleImageList;
+    list.StartLoad(AssetPath(f.file));
+  }
   if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
 
   for (const TImageListFile& f : kImageListFiles) {
     TOmegaImageList& list = this->*f.list;
-    list.StreamHook = &TKeshForm::DescrambleImageList;
     const std::string path = RequireAsset(f.file);
     std::string error;
     // A corrupt list stays empty and start-up goes on; its draws then count as missing.
-    if (!list.LoadFromFile(path, &error))
+    if (!list.FinishLoad(&error))
       LogException(path + ": The stream could not be loaded, either it is corrupt or encrypted! (" +
                    error + ")");
     list.UploadAll();
