@@ -3,6 +3,7 @@
 
 #include "EngineTestUtil.h"
 #include "engine/ImageListCipher.h"
+#include "support/KeshFixture.h"
 
 namespace {
 std::vector<TImageData> Sample() {
@@ -99,6 +100,36 @@ TEST(ImageListFile, MissingFileIsReported) {
   std::string error;
   EXPECT_FALSE(list.LoadFromFile("/nonexistent/list.oil", &error));
   EXPECT_NE(error.find("/nonexistent/list.oil"), std::string::npos);
+}
+
+// A load on its own thread ends as the plain load does: the same images, or the same failure.
+TEST(ImageListFile, LoadOnItsOwnThreadEndsAsThePlainLoad) {
+  kesh_test::TTempFolder folder;
+  auto damaged = SampleFile(false);
+  damaged[0] = 'X';
+  imagelist_cipher::Scramble(damaged);
+  const auto good = SampleFile();
+  folder.WriteFile("good.oil", std::string(good.begin(), good.end()));
+  folder.WriteFile("damaged.oil", std::string(damaged.begin(), damaged.end()));
+  for (const char* file : {"good.oil", "damaged.oil", "absent.oil"}) {
+    THeadlessScreen hs;
+    TOmegaImageList plain(&hs.screen, "test"), threaded(&hs.screen, "test");
+    plain.StreamHook = threaded.StreamHook = imagelist_cipher::Descramble;
+    threaded.Add(SolidPatterns("old", 2, 2, {clWhite}));
+    threaded.StartLoad(folder.Path() + file);
+    EXPECT_EQ(threaded.Count(), 1) << file << ": the list is left alone until the load is finished";
+    std::string plainError, threadedError;
+    const bool plainLoaded = plain.LoadFromFile(folder.Path() + file, &plainError);
+    EXPECT_EQ(threaded.FinishLoad(&threadedError), plainLoaded) << file;
+    EXPECT_EQ(threadedError, plainError) << file;
+    ASSERT_EQ(threaded.Count(), plain.Count()) << file;
+    for (int i = 0; i < plain.Count(); ++i) {
+      EXPECT_EQ(threaded[i].Name(), plain[i].Name()) << file;
+      EXPECT_EQ(threaded[i].Data().pixels, plain[i].Data().pixels) << file;
+    }
+    EXPECT_TRUE(threaded.FinishLoad()) << file << ": a second finish has nothing left to take";
+    EXPECT_EQ(threaded.Count(), plain.Count()) << file;
+  }
 }
 
 TEST(ImageListFile, WideStripsWrapOntoRows) {
