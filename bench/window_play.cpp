@@ -90,12 +90,15 @@ int Game(const std::string& data, double playSeconds) {
     form.KeshTimer.Idle();
   }
   std::printf("first_frame %.6f rss_kb %ld renderer %s\n", Now(), ResidentKb(), window.RendererName().c_str());
-  std::size_t pixels = 0;
+  std::size_t pixels = 0, stored = 0;
   for (TOmegaImageList* list : {&form.Imagelistmenu, &form.ImagelistDemo, &form.ImageListFont, &form.Imagelistwall,
                                 &form.ImageListMan, &form.Imagelistmonster, &form.Imagelistkarten,
                                 &form.Imagelistvorder, &form.ImageListInterface})
-    for (int i = 0; i < list->Count(); ++i) pixels += list->Item(i).Data().pixels.size();
-  std::printf("image_kb %zu\n", pixels * 4 / 1024);
+    for (int i = 0; i < list->Count(); ++i) {
+      pixels += list->Item(i).Data().pixels.size();
+      stored += list->Item(i).Data().png.size();
+    }
+  std::printf("image_kb %zu stored_kb %zu\n", pixels * 4 / 1024, stored / 1024);
 
   // Frame times through the frame timer as the game runs: the work of one tick, present included.
   std::vector<double> times;
@@ -204,7 +207,8 @@ int main(int argc, char** argv) {
   std::printf("resident memory: bare %.1f MB; game at first frame %.1f MB (own share %.1f MB), after %.0f s of play "
               "%.1f MB (own share %.1f MB; goal at most 60 MB)\n",
               bareKb / 1024, gameKb / 1024, (gameKb - bareKb) / 1024, seconds, playKb / 1024, (playKb - bareKb) / 1024);
-  std::printf("decoded images: %.1f MB\n", Field(game, "image_kb") / 1024);
+  std::printf("images held decoded: %.1f MB; held as stored (decoded when first drawn): %.1f MB\n",
+              Field(game, "image_kb") / 1024, Field(game, "stored_kb") / 1024);
   std::printf("frame time over 1000 frames: empty frame median %.3f ms, p99 %.3f ms; play median %.3f ms, p99 %.3f ms\n",
               Field(game, "empty_frame_ms"), Field(game, "empty_frame_ms", 1), Field(game, "play_frame_ms"),
               Field(game, "play_frame_ms", 1));

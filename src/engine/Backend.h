@@ -2,6 +2,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,9 @@ public:
   // Pixels are 32-bit ARGB (the TColor packing), row by row. They are borrowed: the caller keeps them
   // unchanged until DestroyTexture (a renderer made anew after a device reset takes them again).
   virtual TTextureId CreateTexture(int w, int h, const std::uint32_t* argb) = 0;
+  // As CreateTexture, with the pixels made each time a renderer takes them (first drawn, and on a renderer
+  // made anew) and dropped once they are on it; no pixels, no texture.
+  virtual TTextureId CreateTextureOnDemand(int w, int h, std::function<std::vector<std::uint32_t>()> make) = 0;
   virtual void DestroyTexture(TTextureId id) = 0;
 
   virtual void BeginFrame() = 0;

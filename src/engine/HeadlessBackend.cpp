@@ -60,6 +60,10 @@ TTextureId THeadlessBackend::CreateTexture(int w, int h, const std::uint32_t* ar
   return impl_->canvas.Create(w, h, argb);
 }
 
+TTextureId THeadlessBackend::CreateTextureOnDemand(int w, int h, std::function<std::vector<std::uint32_t>()> make) {
+  return impl_->canvas.Create(w, h, std::move(make));
+}
+
 void THeadlessBackend::DestroyTexture(TTextureId id) { impl_->canvas.Destroy(id); }
 
 void THeadlessBackend::BeginFrame() {

@@ -17,6 +17,7 @@ public:
   bool Headless() const override { return true; }
 
   TTextureId CreateTexture(int w, int h, const std::uint32_t* argb) override;
+  TTextureId CreateTextureOnDemand(int w, int h, std::function<std::vector<std::uint32_t>()> make) override;
   void DestroyTexture(TTextureId id) override;
 
   void BeginFrame() override;

@@ -202,6 +202,10 @@ bool TImageListWriter::SaveToFile(const std::string& path, std::string* error) c
   }
 }
 
+std::vector<std::uint32_t> DecodeSheet(const TImageData& image) {
+  return DecodePng(image.png.data(), image.png.size(), image.width, image.height, image.name);
+}
+
 void PrepareImageDecoding() { IMG_Init(IMG_INIT_PNG); }
 
 std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain) {
@@ -229,7 +233,8 @@ std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain) {
     pixelBudget -= pixels;
     const std::uint32_t pngSize = in.U32("PNG size");
     const std::uint8_t* png = in.Take(pngSize, "PNG data");
-    image.pixels = DecodePng(png, pngSize, image.width, image.height, image.name);
+    image.png.assign(png, png + pngSize);
+    image.pixels = DecodeSheet(image);
     images.push_back(std::move(image));
   }
   if (in.Left() != 0) Fail("corrupt file (bytes after the last image)");

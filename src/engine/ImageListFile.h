@@ -16,6 +16,7 @@ struct TImageData {
   int patternWidth = 0, patternHeight = 0, patternCount = 0;
   int width = 0, height = 0;          // size of the pixel sheet
   std::vector<std::uint32_t> pixels;  // ARGB, width x height
+  std::vector<std::uint8_t> png;      // the sheet as the file stores it (read from a file only)
 };
 
 // Where pattern p lies on an image's sheet (patterns fill rows left to right).
@@ -39,5 +40,8 @@ private:
 // Parses plain (already descrambled) bytes. Throws std::runtime_error with a clear
 // message on any corrupt or truncated input; never reads out of bounds.
 std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain);
+// The pixels of an image read from a file, decoded again from its stored sheet; throws std::runtime_error
+// as ParseImageList does.
+std::vector<std::uint32_t> DecodeSheet(const TImageData& image);
 // Sets the PNG decoder up; call it on the main thread before lists are parsed on other threads.
 void PrepareImageDecoding();

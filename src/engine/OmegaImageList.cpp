@@ -12,15 +12,21 @@ namespace {
 constexpr const char* kLoadFailure = "The stream could not be loaded, either it is corrupt or encrypted!";
 } // namespace
 
-TImageListItem::TImageListItem(TOmegaImageList* owner, int index, TImageData data)
-    : owner_(owner), index_(index), data_(std::move(data)) {}
+TAlphaMask::TAlphaMask(const TImageData& image) : bits_((image.pixels.size() + 63) / 64), size_(image.pixels.size()) {
+  for (std::size_t at = 0; at < size_; ++at)
+    if (ColorAlpha(image.pixels[at]) != 0) bits_[at / 64] |= std::uint64_t{1} << (at % 64);
+}
+
+TImageListItem::TImageListItem(TOmegaImageList* owner, int index, TImageData data, TAlphaMask mask)
+    : owner_(owner), index_(index), data_(std::move(data)), mask_(std::move(mask)) {}
 
 TImageListItem::~TImageListItem() { Release(); }
 
 int TImageListItem::AlphaAt(int pattern, int x, int y) const {
-  if (x < 0 || y < 0 || x >= data_.patternWidth || y >= data_.patternHeight || data_.pixels.empty()) return 0;
+  if (x < 0 || y < 0 || x >= data_.patternWidth || y >= data_.patternHeight) return 0;
   const TRectI r = PatternRect(data_, pattern);
   const std::size_t at = static_cast<std::size_t>(r.y + y) * data_.width + static_cast<std::size_t>(r.x + x);
+  if (data_.pixels.empty()) return mask_.Opaque(at) ? 255 : 0;
   return at < data_.pixels.size() ? ColorAlpha(data_.pixels[at]) : 0;
 }
 
@@ -92,8 +98,20 @@ void TImageListItem::Submit(float x, float y, int pattern, int blendMode, bool a
 }
 
 void TImageListItem::Upload() {
-  if (texture_ != 0 || data_.pixels.empty()) return;
-  texture_ = owner_->Screen().Backend().CreateTexture(data_.width, data_.height, data_.pixels.data());
+  if (texture_ != 0) return;
+  TBackend& backend = owner_->Screen().Backend();
+  if (!data_.pixels.empty()) {
+    texture_ = backend.CreateTexture(data_.width, data_.height, data_.pixels.data());
+  } else if (!data_.png.empty() && !mask_.Empty()) {
+    // Decoded again as the renderer takes it; the file's sheet decoded once already when it was read.
+    texture_ = backend.CreateTextureOnDemand(data_.width, data_.height, [this]() -> std::vector<std::uint32_t> {
+      try {
+        return DecodeSheet(data_);
+      } catch (const std::exception&) {
+        return {};
+      }
+    });
+  }
 }
 
 void TImageListItem::Release() {
@@ -104,35 +122,47 @@ void TImageListItem::Release() {
 
 TOmegaImageList::TOmegaImageList(TOmegaScreen* screen, std::string name)
     : screen_(screen), name_(std::move(name)),
-      missing_(std::make_unique<TImageListItem>(this, -1, TImageData{})) {}
+      missing_(std::make_unique<TImageListItem>(this, -1, TImageData{}, TAlphaMask{})) {}
 
 TOmegaImageList::~TOmegaImageList() = default;
 
-TOmegaImageList::TDecoded TOmegaImageList::Decode(std::vector<std::uint8_t> bytes,
-                                                  const std::function<void(std::vector<std::uint8_t>&)>& hook) {
+TOmegaImageList::TDecoded TOmegaImageList::Decode(std::vector<std::uint8_t> bytes, const THook& hook,
+                                                  bool keepPixels) {
   TDecoded decoded;
   try {
     if (hook) hook(bytes);
     decoded.images = ParseImageList(bytes);
+    for (TImageData& image : decoded.images) {
+      decoded.masks.emplace_back(image);
+      // Moved from, so that the memory goes too (assigning {} keeps it).
+      if (keepPixels) {
+        image.png = std::vector<std::uint8_t>();
+      } else {
+        image.pixels = std::vector<std::uint32_t>();
+      }
+    }
   } catch (const std::exception& e) {
     decoded.images.clear();
+    decoded.masks.clear();
     decoded.failure = e.what();
   }
   return decoded;
 }
 
-TOmegaImageList::TDecoded TOmegaImageList::ReadAndDecode(const std::string& path,
-                                                         const std::function<void(std::vector<std::uint8_t>&)>& hook) {
+TOmegaImageList::TDecoded TOmegaImageList::ReadAndDecode(const std::string& path, const THook& hook,
+                                                         bool keepPixels) {
   std::ifstream file(path, std::ios::binary);
-  if (!file) return TDecoded{{}, "cannot open " + path, true};
+  if (!file) return TDecoded{{}, {}, "cannot open " + path, true};
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-  return Decode(std::move(bytes), hook);
+  return Decode(std::move(bytes), hook, keepPixels);
 }
 
 bool TOmegaImageList::Take(TDecoded decoded, std::string* error) {
   Clear();
   if (decoded.failure.empty()) {
-    for (auto& image : decoded.images) Add(std::move(image));
+    for (std::size_t i = 0; i < decoded.images.size(); ++i)
+      items_.push_back(std::make_unique<TImageListItem>(this, Count(), std::move(decoded.images[i]),
+                                                        std::move(decoded.masks[i])));
     return true;
   }
   const std::string message = "image list " + name_ + ": " + decoded.failure;
@@ -143,11 +173,11 @@ bool TOmegaImageList::Take(TDecoded decoded, std::string* error) {
 }
 
 bool TOmegaImageList::LoadFromFile(const std::string& path, std::string* error) {
-  return Take(ReadAndDecode(path, StreamHook), error);
+  return Take(ReadAndDecode(path, StreamHook, KeepPixels), error);
 }
 
 bool TOmegaImageList::LoadFromMemory(std::vector<std::uint8_t> bytes, std::string* error) {
-  return Take(Decode(std::move(bytes), StreamHook), error);
+  return Take(Decode(std::move(bytes), StreamHook, KeepPixels), error);
 }
 
 void TOmegaImageList::StartLoad(const std::string& path) {
@@ -157,7 +187,7 @@ void TOmegaImageList::StartLoad(const std::string& path) {
 #else
   constexpr std::launch kLaunch = std::launch::async;
 #endif
-  loading_ = std::async(kLaunch, &TOmegaImageList::ReadAndDecode, path, StreamHook);
+  loading_ = std::async(kLaunch, &TOmegaImageList::ReadAndDecode, path, StreamHook, KeepPixels);
 }
 
 bool TOmegaImageList::FinishLoad(std::string* error) {
@@ -166,7 +196,8 @@ bool TOmegaImageList::FinishLoad(std::string* error) {
 }
 
 void TOmegaImageList::Add(TImageData data) {
-  items_.push_back(std::make_unique<TImageListItem>(this, Count(), std::move(data)));
+  TAlphaMask mask(data);
+  items_.push_back(std::make_unique<TImageListItem>(this, Count(), std::move(data), std::move(mask)));
 }
 
 void TOmegaImageList::Clear() { items_.clear(); }

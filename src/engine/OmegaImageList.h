@@ -11,9 +11,24 @@
 
 class TOmegaImageList;
 
+// Where an image's sheet is opaque (alpha above 0), one bit a pixel: what pixel-exact collision needs,
+// an eighth of the sheet's bytes.
+class TAlphaMask {
+public:
+  TAlphaMask() = default;
+  explicit TAlphaMask(const TImageData& image);
+  // At a pixel's index into the sheet (row * width + column); false past its end.
+  bool Opaque(std::size_t at) const { return at < size_ && (bits_[at / 64] >> (at % 64) & 1) != 0; }
+  bool Empty() const { return size_ == 0; }
+
+private:
+  std::vector<std::uint64_t> bits_;
+  std::size_t size_ = 0;
+};
+
 class TImageListItem {
 public:
-  TImageListItem(TOmegaImageList* owner, int index, TImageData data);
+  TImageListItem(TOmegaImageList* owner, int index, TImageData data, TAlphaMask mask);
   ~TImageListItem();
   TImageListItem(const TImageListItem&) = delete;
   TImageListItem& operator=(const TImageListItem&) = delete;
@@ -23,8 +38,11 @@ public:
   int PatternWidth() const { return data_.patternWidth; }
   int PatternHeight() const { return data_.patternHeight; }
   int PatternCount() const { return data_.patternCount; }
+  // Its pixels are empty when the list keeps no decoded copies (see KeepPixels).
   const TImageData& Data() const { return data_; }
-  // Alpha of pattern p (clamped) at (x, y) of the pattern, 0 outside.
+  const TAlphaMask& Mask() const { return mask_; }
+  // Alpha of pattern p (clamped) at (x, y) of the pattern, 0 outside; without kept pixels 255 where
+  // the mask is opaque.
   int AlphaAt(int pattern, int x, int y) const;
 
   // Position is the top-left corner; a pattern past the last draws the last one.
@@ -50,6 +68,7 @@ private:
   TOmegaImageList* owner_;
   int index_;
   TImageData data_;
+  TAlphaMask mask_;
   TTextureId texture_ = 0;
 };
 
@@ -61,6 +80,10 @@ public:
   const std::string& Name() const { return name_; }
   TOmegaScreen& Screen() { return *screen_; }
 
+  // Whether images read from files keep their decoded pixels. Without, an image keeps its stored sheet and
+  // its alpha mask, and its pixels are decoded when the renderer takes them: the window's game holds
+  // each picture once, on the renderer. Set before loading.
+  bool KeepPixels = true;
   // Applied to the whole file in memory before parsing (the game's descrambler).
   std::function<void(std::vector<std::uint8_t>&)> StreamHook;
 
@@ -84,11 +107,13 @@ public:
 private:
   struct TDecoded {
     std::vector<TImageData> images;
+    std::vector<TAlphaMask> masks;
     std::string failure;     // empty when the images are good
     bool unreadable = false; // the file could not be opened (else its contents are bad)
   };
-  static TDecoded Decode(std::vector<std::uint8_t> bytes, const std::function<void(std::vector<std::uint8_t>&)>& hook);
-  static TDecoded ReadAndDecode(const std::string& path, const std::function<void(std::vector<std::uint8_t>&)>& hook);
+  using THook = std::function<void(std::vector<std::uint8_t>&)>;
+  static TDecoded Decode(std::vector<std::uint8_t> bytes, const THook& hook, bool keepPixels);
+  static TDecoded ReadAndDecode(const std::string& path, const THook& hook, bool keepPixels);
   bool Take(TDecoded decoded, std::string* error);
 
   TOmegaScreen* screen_;

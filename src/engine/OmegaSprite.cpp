@@ -134,7 +134,7 @@ bool BoxOverlap(const TRectI& a, const TRectI& b, TOverlap& o) {
 // monotonic), [i0, i1) and [j0, j1).
 struct TPatternMask {
   bool box = true; // no mask: the sprite counts with its whole box
-  const std::vector<std::uint32_t>* pixels = nullptr;
+  const TAlphaMask* mask = nullptr;
   std::vector<long> columns, rows;
   std::size_t i0 = 0, i1, j0 = 0, j1;
 
@@ -142,9 +142,10 @@ struct TPatternMask {
       : i1(static_cast<std::size_t>(o.x1 - o.x0)), j1(static_cast<std::size_t>(o.y1 - o.y0)) {
     if (!s.PixelCheck || !s.ImageList || !s.ImageList->Has(s.ImageIndex) || s.ScaleX <= 0 || s.ScaleY <= 0) return;
     box = false;
-    const TImageData& image = s.ImageList->Item(s.ImageIndex).Data();
-    pixels = &image.pixels;
-    if (image.pixels.empty()) { // nothing of it is opaque
+    const TImageListItem& item = s.ImageList->Item(s.ImageIndex);
+    const TImageData& image = item.Data();
+    mask = &item.Mask();
+    if (mask->Empty()) { // nothing of it is opaque
       i1 = j1 = 0;
       return;
     }
@@ -173,8 +174,7 @@ struct TPatternMask {
   // Whether the pixel at column i, row j (within both runs) is opaque.
   bool Opaque(std::size_t i, std::size_t j) const {
     if (box) return true;
-    const auto at = static_cast<std::size_t>(rows[j] + columns[i]);
-    return at < pixels->size() && ColorAlpha((*pixels)[at]) != 0;
+    return mask->Opaque(static_cast<std::size_t>(rows[j] + columns[i]));
   }
 };
 

@@ -108,6 +108,9 @@ public:
   bool Headless() const override { return false; }
 
   TTextureId CreateTexture(int w, int h, const std::uint32_t* argb) override { return canvas_.Create(w, h, argb); }
+  TTextureId CreateTextureOnDemand(int w, int h, std::function<std::vector<std::uint32_t>()> make) override {
+    return canvas_.Create(w, h, std::move(make));
+  }
   void DestroyTexture(TTextureId id) override { canvas_.Destroy(id); }
 
   void BeginFrame() override { canvas_.BeginFrame(); }

@@ -23,8 +23,17 @@ SDL_BlendMode PremultipliedBlend() {
 
 TSdlCanvas::~TSdlCanvas() { Detach(); }
 
-TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb) {
-  if (w <= 0 || h <= 0 || !argb) return 0;
+TTextureId TSdlCanvas::Create(int w, int h, std::function<std::vector<std::uint32_t>()> make) {
+  if (!make) return 0;
+  const TTextureId id = Create(w, h, static_cast<const std::uint32_t*>(nullptr), true);
+  if (id != 0) textures_[static_cast<std::size_t>(id - 1)].make = std::move(make);
+  return id;
+}
+
+TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb) { return Create(w, h, argb, false); }
+
+TTextureId TSdlCanvas::Create(int w, int h, const std::uint32_t* argb, bool madeOnUse) {
+  if (w <= 0 || h <= 0 || (!argb && !madeOnUse)) return 0;
   TTextureId id;
   if (!free_.empty()) {
     id = free_.back();
@@ -146,6 +155,13 @@ bool TSdlCanvas::Place(TTexture& t) {
 }
 
 bool TSdlCanvas::Load(TTexture& t) {
+  std::vector<std::uint32_t> made;
+  const std::uint32_t* from = t.pixels;
+  if (!from) {
+    made = t.make();
+    if (made.size() != static_cast<std::size_t>(t.w) * t.h) return false;
+    from = made.data();
+  }
   SDL_Texture* into = nullptr;
   int g = 0;
   if (Place(t)) {
@@ -161,7 +177,7 @@ bool TSdlCanvas::Load(TTexture& t) {
   for (int row = 0; row < h; ++row)
     for (int col = 0; col < w; ++col) {
       const int sx = std::clamp(col - g, 0, t.w - 1), sy = std::clamp(row - g, 0, t.h - 1);
-      const std::uint32_t p = t.pixels[static_cast<std::size_t>(sy) * t.w + sx];
+      const std::uint32_t p = from[static_cast<std::size_t>(sy) * t.w + sx];
       pixels[static_cast<std::size_t>(row) * w + col] = premultiplied_ ? Premultiply(p) : p;
     }
   const SDL_Rect rect{t.x - g, t.y - g, w, h};

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/Backend.h"
@@ -17,6 +18,8 @@ public:
   // The pixels are borrowed, not copied: the caller keeps them unchanged until Destroy, so that the
   // texture can be put (again) on any renderer.
   TTextureId Create(int w, int h, const std::uint32_t* argb);
+  // Pixels made each time the texture is put on a renderer, and dropped after.
+  TTextureId Create(int w, int h, std::function<std::vector<std::uint32_t>()> make);
   void Destroy(TTextureId id);
 
   // Binds a renderer (or none); textures are put on it when first drawn.
@@ -38,6 +41,7 @@ public:
                const SDL_Rect& dst);
 
 private:
+  TTextureId Create(int w, int h, const std::uint32_t* argb, bool madeOnUse);
   // Images share large pages so that draws from different images of a frame can still merge into one GPU call.
   static constexpr int kPageSize = 2048;
   static constexpr int kGutter = 1; // each image's edge pixels repeated around it, as if clamped at its edge
@@ -45,6 +49,7 @@ private:
   struct TTexture {
     int w = 0, h = 0;
     const std::uint32_t* pixels = nullptr;
+    std::function<std::vector<std::uint32_t>()> make; // without pixels
     bool used = false;
     // On the renderer: on a page (in order of first drawing), or too large and a texture of its own.
     int page = -1;

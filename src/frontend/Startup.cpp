@@ -5,6 +5,7 @@
 
 #include "core/MissingAsset.h"
 #include "engine/ImageListCipher.h"
+#include "engine/FreedMemory.h"
 #include "engine/ProgramFolder.h"
 #include "form/KeshForm.h"
 
@@ -122,6 +123,8 @@ void TKeshForm::FormShow() {
   for (const TImageListFile& f : kImageListFiles) {
     TOmegaImageList& list = this->*f.list;
     list.StreamHook = &TKeshForm::DescrambleImageList;
+    // In the window each picture is held once, on the renderer; headless runs keep theirs for captures.
+    list.KeepPixels = KeshScreen.Backend().Headless();
     list.StartLoad(AssetPath(f.file));
   }
   if (!KeshScreen.Initialize()) throw std::runtime_error("the screen could not be created");
@@ -136,6 +139,7 @@ void TKeshForm::FormShow() {
                    error + ")");
     list.UploadAll();
   }
+  ReleaseFreedMemory(); // what the decoders took and gave back
   KeshBMPfont.Bind(&ImageListFont, 0, kLetterGlyphs, "KeshBMPfont");
   KeshStageFont.Bind(&ImageListFont, 2, kStageGlyphs, "KeshStageFont");
   ScoreFont.Bind(&ImageListFont, 1, kScoreGlyphs, "ScoreFont");

@@ -164,3 +164,38 @@ TEST(ImageListFile, OversizedLayoutsAreRefusedBeforeDecoding) {
     }
   }
 }
+
+// Without kept pictures a list holds its stored sheets and draws them as a list with its pictures does, on
+// every renderer it is drawn on (each capture makes one anew).
+TEST(ImageListFile, ListWithoutPicturesDrawsFromItsStoredSheets) {
+  THeadlessScreen hs;
+  TOmegaImageList pictures(&hs.screen, "pictures"), sheets(&hs.screen, "sheets");
+  pictures.StreamHook = sheets.StreamHook = imagelist_cipher::Descramble;
+  sheets.KeepPixels = false;
+  ASSERT_TRUE(pictures.LoadFromMemory(SampleFile()));
+  ASSERT_TRUE(sheets.LoadFromMemory(SampleFile()));
+  ASSERT_EQ(sheets.Count(), pictures.Count());
+  for (int i = 0; i < sheets.Count(); ++i) {
+    EXPECT_TRUE(sheets[i].Data().pixels.empty()) << i;
+    EXPECT_FALSE(sheets[i].Data().png.empty()) << i;
+    EXPECT_TRUE(pictures[i].Data().png.empty()) << i << ": a list with its pictures keeps no second copy";
+  }
+  pictures.UploadAll();
+  sheets.UploadAll();
+  for (int capture = 0; capture < 2; ++capture) {
+    hs.backend->CaptureNextFrame();
+    hs.screen.BeginScene();
+    hs.screen.Clear(OmegaColor(20, 30, 40));
+    for (int p = 0; p < 3; ++p) {
+      pictures[0].Draw(static_cast<float>(10 + 20 * p), 10, p, bmNormal, false, clWhite, 2, 2);
+      sheets[0].Draw(static_cast<float>(10 + 20 * p), 60, p, bmNormal, false, clWhite, 2, 2);
+    }
+    pictures[1].Draw(100, 10, 0);
+    sheets[1].Draw(100, 60, 0);
+    hs.screen.EndScene();
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 120; ++x)
+        ASSERT_EQ(PixelAt(*hs.backend, x, y + 50), PixelAt(*hs.backend, x, y)) << capture << ": " << x << "," << y;
+    EXPECT_NE(PixelAt(*hs.backend, 12, 12), OmegaColor(20, 30, 40, 255)) << "the pictures were drawn";
+  }
+}
