@@ -190,7 +190,8 @@ void TKeshForm::ShowPage(TOmegaGUIList* page) {
 void TKeshForm::FocusButton(const TGUIComponent* button) {
   if (button == nullptr) return;
   // Full screen the cursor lands right of the face's middle; in a window, 20 pixels inside its right edge.
-  if (KeshScreen.FullScreen)
+  // The mode is the window's now, not the one the game started in (Alt+Enter and F11 switch it).
+  if (KeshScreen.Backend().FullScreen())
     KeshGUI.MoveCursor(button->Left + 105, button->Top + 25);
   else
     KeshGUI.MoveCursor(button->Left + button->Width - 20, button->Top + button->Height / 2);

@@ -492,10 +492,24 @@ class Run:
             self.reach_main_menu(game, True, whole)
             client, box = self.expect_frame(game, "full screen", True, whole)
             origin = client[:2]
-            # Keyboard: down three times to the extras button; the pointer follows the focus each time.
-            for top in (200, 280, 360):
+            # Keyboard: down three times to the extras button; the pointer follows the focus each time, to
+            # the place of the mode the game is in now: full screen right of the face's middle, in a window
+            # 20 pixels inside the button's right edge. The second press comes in a window (Alt+Enter).
+            for top, full in ((200, True), (280, False), (360, True)):
+                if top != 200:
+                    game.key("alt+Return")
+                    if not full:  # a window that fits the screen, so that the whole picture can be read
+                        game.resize(self.case["windows"][0])
+                        game.on_window("windowmove", "%w", 0, 0)
+                    client, box = self.expect_frame(game, "alt+enter before down", full, whole)
+                    origin = client[:2]
+                    # The switch moves the pointer over the frame; put it back on the focused button, so
+                    # that the hover keeps the focus where it was.
+                    self.display.xdotool("mousemove", *to_screen(box_in(box, client), origin, 230 + 70, top - 80 + 35))
+                    self.await_frames(game, box, 2)
                 game.key("Down")
-                self.expect_pointer(game, box, to_screen(box_in(box, client), origin, 230 + 105, top + 25))
+                place = (230 + 105, top + 25) if full else (230 + 140 - 20, top + 35)
+                self.expect_pointer(game, box, to_screen(box_in(box, client), origin, *place))
             game.key("Return")
             self.expect_page(game, "extras", box)
             # Mouse: the extras page's back button, then the main menu's options button, at their scaled places.
