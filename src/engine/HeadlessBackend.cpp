@@ -91,7 +91,15 @@ void THeadlessBackend::SetViewport(const TRectI* rect) {
   if (capturing_) impl_->canvas.SetViewport(rect);
 }
 
+void THeadlessBackend::PumpEvents() {
+  for (std::size_t i = 0; i < keys_.size(); ++i) {
+    taps_[i].Settle(framesShown_);
+    keys_[i] = set_[i] || taps_[i].Held();
+  }
+}
+
 void THeadlessBackend::EndFrame(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation) {
+  ++framesShown_;
   if (!capturing_) return;
   capturing_ = false;
   const int w = impl_->settings.width, h = impl_->settings.height;

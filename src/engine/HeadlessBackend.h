@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Backend.h"
+#include "engine/TapLatch.h"
 
 class THeadlessBackend : public TBackend {
 public:
@@ -27,7 +28,7 @@ public:
   void SetViewport(const TRectI* rect) override;
   void EndFrame(std::uint8_t red, std::uint8_t green, std::uint8_t blue, float rotation) override;
 
-  void PumpEvents() override {}
+  void PumpEvents() override;
   bool QuitRequested() const override { return quit_; }
   const std::array<bool, 256>& Keys() const override { return keys_; }
   TJoystickReading Joystick() const override { return joystick_; }
@@ -43,8 +44,18 @@ public:
   std::optional<TWindowPlace> WindowPlace() const override { return place_; }
 
   // Scripting and inspection for tests and the runner.
-  void SetKey(int dikCode, bool down) { keys_.at(static_cast<std::size_t>(dikCode)) = down; }
-  void ReleaseAllKeys() { keys_.fill(false); }
+  void SetKey(int dikCode, bool down) {
+    set_.at(static_cast<std::size_t>(dikCode)) = down;
+    keys_[static_cast<std::size_t>(dikCode)] = down || taps_[static_cast<std::size_t>(dikCode)].Held();
+  }
+  void ReleaseAllKeys() {
+    set_.fill(false);
+    keys_.fill(false);
+  }
+  // Key events as a window delivers them between frames, shown through the window's latches at the next
+  // poll: two presses within a frame show as two presses.
+  void PressKey(int dikCode) { taps_.at(static_cast<std::size_t>(dikCode)).Press(); }
+  void ReleaseKey(int dikCode) { taps_.at(static_cast<std::size_t>(dikCode)).Release(); }
   void TypeText(const std::string& text) { text_ += text; }
   // A reading without `present` after one with it is the pad being pulled out.
   void SetJoystick(const TJoystickReading& reading) {
@@ -88,6 +99,9 @@ private:
   bool captureNext_ = false;
   bool capturing_ = false;
   std::array<bool, 256> keys_{};
+  std::array<bool, 256> set_{}; // by SetKey
+  std::array<TTapLatch, 256> taps_{};
+  long framesShown_ = 0;
   TJoystickReading joystick_;
   TMouseReading mouse_;
   std::string text_;

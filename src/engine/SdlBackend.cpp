@@ -14,34 +14,9 @@
 #include "engine/OmegaInput.h"
 #include "engine/SdlCanvas.h"
 #include "engine/SdlPads.h"
+#include "engine/TapLatch.h"
 
 namespace {
-// The game polls what is held once a frame, so a tap pressed and released between two frames (a quick
-// click, a key sent by another program) would never be seen: such a press stays held for one frame.
-class TTapLatch {
-public:
-  bool Held() const { return held_; }
-  void Press(long frame) {
-    held_ = true;
-    pressedIn_ = frame;
-    releaseAfter_ = -1;
-  }
-  void Release(long frame) {
-    if (pressedIn_ == frame) releaseAfter_ = frame;
-    else held_ = false;
-  }
-  void Settle(long frame) {
-    if (releaseAfter_ >= 0 && frame > releaseAfter_) {
-      held_ = false;
-      releaseAfter_ = -1;
-    }
-  }
-
-private:
-  bool held_ = false;
-  long pressedIn_ = -1, releaseAfter_ = -1;
-};
-
 class TSdlBackend : public TBackend {
 public:
   ~TSdlBackend() override {
@@ -130,10 +105,10 @@ public:
   }
 
   void PumpEvents() override {
-    for (TTapLatch& key : keyLatches_) key.Settle(framesShown_);
-    leftButton_.Settle(framesShown_);
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle(e);
+    for (TTapLatch& key : keyLatches_) key.Settle(framesShown_);
+    leftButton_.Settle(framesShown_);
     for (std::size_t i = 0; i < keys_.size(); ++i) keys_[i] = keyLatches_[i].Held();
     joystick_ = pads_.Read();
     KeepKeptPlace();
@@ -338,15 +313,15 @@ private:
       const int dik = TOmegaInput::DikFromSdlScancode(e.key.keysym.scancode);
       if (dik <= 0 || e.key.repeat) break;
       TTapLatch& key = keyLatches_[static_cast<std::size_t>(dik)];
-      if (e.type == SDL_KEYDOWN) key.Press(framesShown_);
-      else key.Release(framesShown_);
+      if (e.type == SDL_KEYDOWN) key.Press();
+      else key.Release();
       break;
     }
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Press(framesShown_);
+      if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Press();
       break;
     case SDL_MOUSEBUTTONUP:
-      if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Release(framesShown_);
+      if (e.button.button == SDL_BUTTON_LEFT) leftButton_.Release();
       break;
     case SDL_TEXTINPUT: text_ += e.text.text; break;
     case SDL_MOUSEMOTION:

@@ -48,6 +48,25 @@ TEST(MenuNavigation, HoldingDownMovesTheFocusByOneButton) {
   EXPECT_EQ(r.Focused(), b[2]->Id());
 }
 
+// Keys reach the backend as events between frames; two presses of Down before one frame move the focus
+// by two buttons, not one.
+TEST(MenuNavigation, TwoDownPressesWithinOneFrameBothReachTheMenu) {
+  constexpr int kDown = 208; // the rig's key for inDown
+  TMenuRig r;
+  MainMenu(r);
+  const auto& b = r.form->MainMenuButtons;
+  ASSERT_EQ(r.Focused(), b[0]->Id());
+  for (int tap = 0; tap < 2; ++tap) {
+    r.Backend().PressKey(kDown);
+    r.Backend().ReleaseKey(kDown);
+  }
+  for (int frame = 0; frame < 6; ++frame) {
+    r.form->HandleWindowEvents();
+    r.Tick();
+  }
+  EXPECT_EQ(r.Focused(), b[2]->Id());
+}
+
 TEST(MenuNavigation, DownAndUpWrapAroundTheMainMenu) {
   TMenuRig r;
   MainMenu(r);
@@ -139,11 +158,13 @@ TEST(MenuNavigation, TheMouseOverABarLeavesTheFocus) {
 TEST(MenuNavigation, FocusButtonPlacesTheCursorByScreenMode) {
   TMenuRig r;
   const TOmegaButton& b = *r.form->MainMenuButtons[2]; // 230, 280, 140 x 70
-  r.form->KeshScreen.FullScreen = true;
+  if (!r.Backend().FullScreen()) r.Backend().ToggleFullScreen();
+  r.form->KeshScreen.FullScreen = false; // the mode started in does not count, the window's does
   r.form->FocusButton(&b);
   EXPECT_EQ(r.Backend().Mouse().x, 335);
   EXPECT_EQ(r.Backend().Mouse().y, 305);
-  r.form->KeshScreen.FullScreen = false;
+  r.Backend().ToggleFullScreen(); // Alt+Enter: a window
+  r.form->KeshScreen.FullScreen = true;
   r.form->FocusButton(&b);
   EXPECT_EQ(r.Backend().Mouse().x, 350) << "20 pixels inside the right edge";
   EXPECT_EQ(r.Backend().Mouse().y, 315) << "vertically centred";
