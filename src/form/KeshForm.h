@@ -155,7 +155,11 @@ public:
   // Assigns follow them through ApplyKeyBindings.
   std::array<std::int32_t, kKeyActions.size()> KeyBindings{};
   void ApplyKeyBindings();
-  // `saved` with what the game holds now: the options, the key bindings and the window's place
+  // The pad button of each action of kPadActions: in play the pad's Fire 1, Fire 2, Pause and Quit.
+  std::array<TPadButton, kPadActions.size()> PadBindings = DefaultPadBindings();
+  // The pad's held bits as play reads them: the directions, Fire 1 and Fire 2 from PadBindings.
+  std::uint32_t PadPlayBits() const;
+  // `saved` with what the game holds now: the options, the key and pad bindings and the window's place
   // (its full screen only once the player switched it).
   TUserSettings CurrentSettings(const TUserSettings& saved) const;
   // Whether the configuration is written back at all: the game does, the runner only when asked.
@@ -187,7 +191,8 @@ public:
   bool PadLost = false; // at the last poll: the pad in use was pulled out
   // The pad's button went down at this poll.
   bool PadPressed(TPadButton button) const;
-  // Quit: the keyboard's Quit key or the pad's Back. Pause: the Pause key or the pad's Start.
+  // Quit and Pause in play: the keyboard's key or the pad's button bound to it (Back and Start unless
+  // the player rebound them).
   bool QuitPressed() const;
   bool PausePressed() const;
   // The way out of a page: the pad's B or Back; BackPressed also the keyboard's Quit (Escape), on
@@ -325,6 +330,9 @@ public:
   void BeginRebinding(int action);
   // The action's key := the virtual key; the action that had it before takes the action's old key.
   void BindKey(int action, std::int32_t virtualKey);
+  // The same for the pad button of one of kPadActions.
+  void BindPadButton(std::size_t padAction, TPadButton button);
+  void EndRebinding();
   // The page's buttons in focus order: the eight actions, defaults, back.
   std::vector<TOmegaButton*> KeysPageOrder() const;
   void ButtonChangeCodeClick(TGUIComponent& sender);

@@ -1,5 +1,5 @@
 // ReadConfiguration and SaveConfiguration: "Keshvale.ini", read once at start-up, written back when
-// the player changes the options, the keys or the window.
+// the player changes the options, the keys, the pad's buttons or the window.
 #include "form/KeshForm.h"
 #include "frontend/IniFile.h"
 #include "frontend/UserSettings.h"
@@ -51,6 +51,13 @@ void TKeshForm::ReadConfiguration() {
     else if (!VirtualKeyToKeyboardCode(virtualKey))
       LogException(line + std::to_string(virtualKey) + " is no key this game knows; that input has no key");
   }
+  for (std::size_t i = 0; i < kPadActions.size(); ++i) {
+    const TPadAction& a = kPadActions[i];
+    PadBindings[i] = static_cast<TPadButton>(StartSettings[setFirstPadButton + i]);
+    if (const std::optional<std::string> text = ini.Read("USER INPUT", a.key); text && !BindablePadButton(*text))
+      LogException(path + ": [USER INPUT] " + a.key + "=" + *text + " is no pad button this game binds; it stays " +
+                   kPadButtonNames[PadBindings[i]].name);
+  }
   ApplyKeyBindings();
   KeshInput.Reinitialize();
 }
@@ -69,6 +76,7 @@ TUserSettings TKeshForm::CurrentSettings(const TUserSettings& saved) const {
   now[setBrightness] = S.Brightness;
   now[setJoystick] = S.JoystickMode ? 1 : 0;
   for (std::size_t i = 0; i < kKeyActions.size(); ++i) now[setFirstKey + i] = KeyBindings[i];
+  for (std::size_t i = 0; i < kPadActions.size(); ++i) now[setFirstPadButton + i] = PadBindings[i];
   const TBackend& window = KeshScreen.Backend();
   // Full screen or not is kept once the player switched it; --window and --fullscreen last one run.
   if (window.FullScreen() != KeshScreen.FullScreen) now[setFullscreen] = window.FullScreen() ? 1 : 0;

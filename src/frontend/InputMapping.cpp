@@ -189,8 +189,25 @@ bool TKeshForm::PadPressed(TPadButton button) const {
   return (KeshInput.Joystick.InputPressed >> PadButtonBit(button)) & 1u;
 }
 
-bool TKeshForm::QuitPressed() const { return (KeshInput.Keyboard.InputPressed & inQuit) || PadPressed(pbBack); }
-bool TKeshForm::PausePressed() const { return (KeshInput.Keyboard.InputPressed & inPause) || PadPressed(pbStart); }
+// The pad bindings' places in kPadActions.
+enum : std::size_t { kPadFire1, kPadFire2, kPadPause, kPadQuit };
+
+std::uint32_t TKeshForm::PadPlayBits() const {
+  const std::uint32_t held = KeshInput.Joystick.InputState;
+  const auto bound = [&](std::size_t action) { return ((held >> PadButtonBit(PadBindings[action])) & 1u) != 0; };
+  // A and B stand in the fire bits of their own; with the default binding this is the reading as it is.
+  std::uint32_t bits = held & ~(inFire | inFire2);
+  if (bound(kPadFire1)) bits |= inFire;
+  if (bound(kPadFire2)) bits |= inFire2;
+  return bits;
+}
+
+bool TKeshForm::QuitPressed() const {
+  return (KeshInput.Keyboard.InputPressed & inQuit) || PadPressed(PadBindings[kPadQuit]);
+}
+bool TKeshForm::PausePressed() const {
+  return (KeshInput.Keyboard.InputPressed & inPause) || PadPressed(PadBindings[kPadPause]);
+}
 bool TKeshForm::PadBackPressed() const { return PadPressed(pbB) || PadPressed(pbBack); }
 bool TKeshForm::BackPressed() const { return (KeshInput.Keyboard.InputPressed & inQuit) || PadBackPressed(); }
 bool TKeshForm::SkipPressed() const { return BackPressed() || PadPressed(pbA) || PadPressed(pbStart); }

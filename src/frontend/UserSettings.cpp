@@ -11,6 +11,7 @@ enum class TRule {
   Percent, // 0..100, else the default
   Bool,    // 0 false, any other integer true
   Integer,
+  PadButton, // a button's name (kPadButtonNames), kept as its TPadButton; an unknown name is the default
 };
 
 struct TSettingRow {
@@ -32,21 +33,47 @@ constexpr TSettingRow kOptionRows[setFirstKey] = {
 
 TSettingRow Row(std::size_t setting) {
   if (setting < setFirstKey) return kOptionRows[setting];
+  if (setting >= setFirstPadButton) {
+    const TPadAction& action = kPadActions[setting - setFirstPadButton];
+    return {"USER INPUT", action.key, action.defaultButton, TRule::PadButton};
+  }
   const TKeyAction& action = kKeyActions[setting - setFirstKey];
   return {"USER INPUT", action.key, action.defaultVirtualKey, TRule::Integer};
 }
 
 std::int32_t ReadRow(const TIniFile& ini, const TSettingRow& row) {
+  if (row.rule == TRule::PadButton) {
+    const std::optional<std::string> name = ini.Read(row.section, row.key);
+    return name ? BindablePadButton(*name).value_or(static_cast<TPadButton>(row.def)) : row.def;
+  }
   const std::int32_t v = ini.ReadInteger(row.section, row.key, row.def);
   switch (row.rule) {
   case TRule::Low8: return v & 0xFF;
   case TRule::Percent: return v >= 0 && v <= 100 ? v : row.def;
   case TRule::Bool: return v != 0 ? 1 : 0;
-  case TRule::Integer: return v;
+  case TRule::Integer:
+  case TRule::PadButton: return v;
   }
   return v;
 }
+
+std::string ValueText(const TSettingRow& row, std::int32_t value) {
+  if (row.rule == TRule::PadButton) return kPadButtonNames[static_cast<std::size_t>(value)].name;
+  return std::to_string(value);
+}
 } // namespace
+
+const TPadAction* PadActionOf(std::size_t keyAction) {
+  for (const TPadAction& a : kPadActions)
+    if (a.keyAction == keyAction) return &a;
+  return nullptr;
+}
+
+std::optional<TPadButton> BindablePadButton(std::string_view name) {
+  const std::optional<TPadButton> button = PadButtonFromName(name);
+  if (button && PadButtonBindable(*button)) return button;
+  return std::nullopt;
+}
 
 TUserSettings ReadUserSettings(const TIniFile& ini) {
   TUserSettings values{};
@@ -61,6 +88,6 @@ void WriteUserSettings(TIniFile& ini, const TUserSettings& now) {
   for (std::size_t i = 0; i < kSettingCount; ++i) {
     if (now[i] == was[i]) continue;
     const TSettingRow row = Row(i);
-    ini.Write(row.section, row.key, std::to_string(now[i]));
+    ini.Write(row.section, row.key, ValueText(row, now[i]));
   }
 }

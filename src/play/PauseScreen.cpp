@@ -1,10 +1,10 @@
-// Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause (or Start) is pressed again.
+// Pause (GameState 22): the frozen stage swings from side to side under "PAUSE" until Pause (or the pad's Pause button, Start unless rebound) is pressed again.
 #include "core/InputBits.h"
 #include "form/KeshForm.h"
 
 void TKeshForm::PauseScreen() {
   PollInput();
-  // Only Pause or Start resumes, also after a pause the game took itself (a pad pulled, the focus lost):
+  // Only Pause (key or pad button) resumes, also after a pause the game took itself (a pad pulled, the focus lost):
   // the player comes back to a still picture and chooses when play goes on.
   if (PausePressed()) {
     const auto tint = static_cast<std::uint8_t>(S.Brightness + 155);

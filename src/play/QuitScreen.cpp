@@ -1,4 +1,4 @@
-// The quit question (GameState 23): the Quit key (or the pad's Back) ends the game through game over, any other key plays on.
+// The quit question (GameState 23): the Quit key (or the pad's Quit button, Back unless rebound) ends the game through game over, any other key plays on.
 #include "core/InputBits.h"
 #include "form/KeshForm.h"
 

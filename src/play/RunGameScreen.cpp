@@ -36,7 +36,7 @@ void TKeshForm::FillDrinkBar(int frames) {
 
 std::uint32_t TKeshForm::PlayInput() const {
   if (S.GameState == gsDemo) return DemoInput[RecordIndex(S.DemoFrame)];
-  const std::uint32_t pad = KeshInput.Joystick.InputState;
+  const std::uint32_t pad = PadPlayBits();
   if (S.JoystickMode) return pad;
   return KeshInput.Keyboard.InputState | pad; // the pad plays without a trip to the options
 }

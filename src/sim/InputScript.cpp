@@ -29,7 +29,7 @@ struct TRawKey {
 constexpr TRawKey kRawKeys[] = {{"ESC", 1}, {"ALT", 56}, {"ENTER", 28}, {"SPACE", 57}, {"TAB", 15}, {"SHIFT", 42}};
 
 // The pad: a stick direction (axis at its end) or a button. JFIRE1 and JFIRE2 are the joystick's
-// buttons 1 and 2, a pad's A and B.
+// buttons 1 and 2, a pad's A and B; the d-pad's up moves the stick as a mapped pad's does.
 struct TJoystickWord {
   const char* name;
   int x, y;
@@ -38,6 +38,7 @@ struct TJoystickWord {
 constexpr TJoystickWord kJoystickWords[] = {
     {"JUP", 0, -1000, {}},  {"JDOWN", 0, 1000, {}},  {"JLEFT", -1000, 0, {}}, {"JRIGHT", 1000, 0, {}},
     {"JFIRE1", 0, 0, pbA},  {"JFIRE2", 0, 0, pbB},   {"JBACK", 0, 0, pbBack}, {"JSTART", 0, 0, pbStart},
+    {"JX", 0, 0, pbX},      {"JY", 0, 0, pbY},       {"JDPUP", 0, -1000, pbDpadUp},
 };
 // No pad connected while the line holds (a later line without it plugs it in again), and the
 // window without the focus.
@@ -76,7 +77,7 @@ template <class TFail> TWindowPlace WindowPlace(const std::string& text, const T
 const char* TInputScript::KeyNames() {
   return "UP DOWN LEFT RIGHT FIRE1 FIRE2 QUIT PAUSE (as the configuration assigns them), "
          "ESC ALT ENTER SPACE TAB SHIFT, A-Z, 0-9, text:WORD; the pad: JUP JDOWN JLEFT JRIGHT JFIRE1 JFIRE2 "
-         "JBACK JSTART, JPULLED (no pad); UNFOCUSED (the window without the focus); the window: "
+         "JBACK JSTART JX JY JDPUP, JPULLED (no pad); UNFOCUSED (the window without the focus); the window: "
          "window:X,Y,W,H and FULLSCREEN";
 }
 

@@ -95,9 +95,9 @@ std::string SimUsage() {
          "  --trace FILE      the state after every tick, one JSON object per line\n"
          "  --grid            add \"TileGrid\", \"FrontGrid\" and \"VariantGrid\" to the state: rows\n"
          "                    0..MapMaxY of columns 0..MapMaxX\n"
-         "  --settings        add \"KeyBindings\", \"RebindingAction\", \"FullScreen\", \"WindowPlace\" and\n"
-         "                    \"SaveNotice\" to the state\n"
-         "  --save-settings   write changed options, keys and the window's place back into the\n"
+         "  --settings        add \"KeyBindings\", \"PadBindings\", \"RebindingAction\", \"FullScreen\",\n"
+         "                    \"WindowPlace\" and \"SaveNotice\" to the state\n"
+         "  --save-settings   write changed options, keys, pad buttons and the window's place back into the\n"
          "                    configuration, as the game does (without it the runner never writes it)\n"
          "  --help            this text\n"
          "Exit status: 0 done, 1 the game or the stage could not start, 2 bad arguments or input script.\n";

@@ -25,6 +25,11 @@ void WriteMenuState(TKeshForm& form, TJsonWriter& json, const TStateOptions& opt
   json.BeginObject();
   for (std::size_t i = 0; i < kKeyActions.size(); ++i) json.Field(kKeyActions[i].key, form.KeyBindings[i]);
   json.EndObject();
+  json.Key("PadBindings");
+  json.BeginObject();
+  for (std::size_t i = 0; i < kPadActions.size(); ++i)
+    json.Field(kPadActions[i].key, kPadButtonNames[form.PadBindings[i]].name);
+  json.EndObject();
   json.Field("RebindingAction", form.RebindingAction);
   const TBackend& window = form.KeshScreen.Backend();
   json.Field("FullScreen", window.FullScreen());

@@ -1,5 +1,5 @@
-// The keys page and the kept settings through the runner: bind, swap, cancel, defaults, the file the
-// game writes back, options and the window's place across a restart, a failed save told once.
+// The keys page and the kept settings through the runner: bind, swap, cancel, defaults (keys and pad
+// buttons), the file the game writes back, options and the window's place across a restart, a failed save told once.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -240,4 +240,88 @@ TEST(KeysPage, ThePadMovesChoosesAndGoesBack) {
   ExpectIn(state, Bindings(38, 83, 37, 39, 49, 32, 80, 27));
   ExpectIn(state, "\"GameState\":9");
   EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nDOWN1=83\n");
+}
+
+namespace {
+std::string PadBindings(const char* fire1, const char* fire2, const char* pause, const char* quit) {
+  return std::string("\"PadBindings\":{\"PADFIRE1\":\"") + fire1 + "\",\"PADFIRE2\":\"" + fire2 +
+         "\",\"PADPAUSE\":\"" + pause + "\",\"PADQUIT\":\"" + quit + "\"}";
+}
+const std::string kDefaultPadBindings = PadBindings("a", "b", "start", "back");
+} // namespace
+
+TEST(KeysPage, APadButtonPressedForFire1IsItsNewButtonAndTheMenusKeepA) {
+  TTempFolder home;
+  // Right to Fire 1, the pad's A, its X; B leaves; A on the options' Keys button opens the page again.
+  const std::string script = kToKeysPage + "70 RIGHT\n72\n80 JFIRE1\n82\n90 JX\n92\n100 JFIRE2\n102\n110 JFIRE1\n112\n";
+  ExpectIn(RunGame(home, script, 86), "\"RebindingAction\":4");
+  std::string state = RunGame(home, script, 96);
+  ExpectIn(state, PadBindings("x", "b", "start", "back"));
+  ExpectIn(state, kDefaultBindings);
+  ExpectIn(state, "\"RebindingAction\":-1");
+  ExpectIn(state, "\"GameState\":28"); // X binds and does nothing else
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nPADFIRE1=x\n");
+  state = RunGame(home, script, 106);
+  ExpectIn(state, "\"GameState\":9");
+  ExpectIn(RunGame(home, script, 120), "\"GameState\":28");
+  // The next start reads the button back.
+  ExpectIn(RunGame(home, "", 3), PadBindings("x", "b", "start", "back"));
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nPADFIRE1=x\n");
+}
+
+TEST(KeysPage, PadButtonsSwapCancelAndIgnoreTheDpad) {
+  struct TCase {
+    const char* what;
+    std::string script;
+    std::string bindings; // the pad bindings after it
+    const char* file;     // the file written, or null for none
+  };
+  const TCase cases[] = {
+      {"B for Fire 1: Fire 2 takes A", "70 RIGHT\n72\n80 JFIRE1\n82\n90 JFIRE2\n92\n",
+       PadBindings("b", "a", "start", "back"), "[USER INPUT]\nPADFIRE1=b\nPADFIRE2=a\n"},
+      {"Start for Quit: Pause takes Back", "70 RIGHT\n72\n74 DOWN\n76\n78 DOWN\n80\n82 DOWN\n84\n86 ENTER\n88\n90 JSTART\n92\n",
+       PadBindings("a", "b", "back", "start"), "[USER INPUT]\nPADPAUSE=back\nPADQUIT=start\n"},
+      {"the button Fire 1 has keeps it", "70 RIGHT\n72\n80 ENTER\n82\n90 JFIRE1\n92\n", kDefaultPadBindings, nullptr},
+      {"the d-pad moves and is not bound; Escape cancels", "70 RIGHT\n72\n80 ENTER\n82\n90 JDPUP\n92\n94 ESC\n96\n",
+       kDefaultPadBindings, nullptr},
+      {"a pad button cancels the wait for a direction's key", "70 ENTER\n72\n80 JX\n82\n", kDefaultPadBindings, nullptr},
+  };
+  for (const TCase& c : cases) {
+    TTempFolder home;
+    const std::string state = RunGame(home, kToKeysPage + c.script, 100);
+    ExpectIn(state, c.bindings);
+    ExpectIn(state, kDefaultBindings);
+    ExpectIn(state, "\"RebindingAction\":-1");
+    ExpectIn(state, "\"GameState\":28");
+    if (c.file != nullptr)
+      EXPECT_EQ(home.ReadFile("Keshvale.ini"), c.file) << c.what;
+    else
+      EXPECT_FALSE(Exists(home, "Keshvale.ini")) << c.what;
+  }
+  // While Fire 1 waits, the d-pad's press leaves it waiting.
+  TTempFolder home;
+  ExpectIn(RunGame(home, kToKeysPage + "70 RIGHT\n72\n80 ENTER\n82\n90 JDPUP\n", 93), "\"RebindingAction\":4");
+}
+
+TEST(KeysPage, DefaultsRestoreThePadButtonsToo) {
+  TTempFolder home;
+  home.WriteFile("Keshvale.ini", "[USER INPUT]\nPADFIRE1=x\nPADPAUSE=a\nPADQUIT=leftshoulder\n");
+  // Up from the first action round to Back, again to Defaults, Fire.
+  const std::string state = RunGame(home, kToKeysPage + "70 UP\n72\n80 UP\n82\n90 FIRE1\n92\n", 100);
+  ExpectIn(state, kDefaultPadBindings);
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nPADFIRE1=a\nPADPAUSE=start\nPADQUIT=back\n");
+}
+
+TEST(KeysPage, ADamagedPadBindingIsLoggedAndItsButtonStays) {
+  TTempFolder home;
+  const std::string file = "[USER INPUT]\nPADFIRE1=zz\nPADFIRE2=dpdown\nPADPAUSE=Y\nPADQUIT=x\n";
+  home.WriteFile("Keshvale.ini", file);
+  ExpectIn(RunGame(home, "", 3), PadBindings("a", "b", "start", "x"));
+  const std::string log = home.ReadFile("Errorlog.txt");
+  for (const char* line : {"[USER INPUT] PADFIRE1=zz is no pad button this game binds; it stays a",
+                           "[USER INPUT] PADFIRE2=dpdown is no pad button this game binds; it stays b",
+                           "[USER INPUT] PADPAUSE=Y is no pad button this game binds; it stays start"})
+    EXPECT_NE(log.find(line), std::string::npos) << log;
+  EXPECT_EQ(log.find("PADQUIT"), std::string::npos) << log;
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"), file) << "nothing changed, nothing written";
 }

@@ -39,6 +39,13 @@ const TWriteCase kCases[] = {
      "[ONLINE]\nHost=a\n[Keshvale]\nWindowLeft=-1280\nWindowTop=10\nWindowWidth=1600\nWindowHeight=1200\n"},
     {"AValueOutOfItsRangeReplaced", "[Keshvale]\nBrightness=101\n", [](TUserSettings& s) { s[setBrightness] = 100 - 1; },
      "[Keshvale]\nBrightness=99\n"},
+    {"PadButtonsByTheirMappingNames", "[USER INPUT]\nUP1=38\nPADQUIT=dpup\n",
+     [](TUserSettings& s) {
+       s[setFirstPadButton] = pbX;
+       s[setFirstPadButton + 2] = pbRightShoulder;
+     },
+     // The d-pad moves: its name reads as the default and, unchanged, keeps its line.
+     "[USER INPUT]\nUP1=38\nPADQUIT=dpup\nPADFIRE1=x\nPADPAUSE=rightshoulder\n"},
 };
 
 class UserSettingsWrite : public testing::TestWithParam<TWriteCase> {};
@@ -67,6 +74,11 @@ TEST(UserSettings, DefaultsAreTheGamesOwn) {
   EXPECT_EQ(d[setFullscreen], 1);
   EXPECT_EQ(d[setWindowWidth], 0);
   for (std::size_t i = 0; i < kKeyActions.size(); ++i) EXPECT_EQ(d[setFirstKey + i], kKeyActions[i].defaultVirtualKey);
+  // The pad's buttons as they were before they could be bound: A, B, Start, Back.
+  EXPECT_EQ(d[setFirstPadButton], pbA);
+  EXPECT_EQ(d[setFirstPadButton + 1], pbB);
+  EXPECT_EQ(d[setFirstPadButton + 2], pbStart);
+  EXPECT_EQ(d[setFirstPadButton + 3], pbBack);
 }
 
 TEST(KeyNames, EveryKeyTheConfigurationNamesHasANameTheMenuFontDraws) {

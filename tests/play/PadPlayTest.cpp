@@ -1,5 +1,6 @@
-// The pad in play through the runner: it plays without a trip to the options, Start pauses, and play
-// pauses by itself when the pad in use is pulled out or the window loses the focus.
+// The pad in play through the runner: it plays without a trip to the options, Start pauses, play
+// pauses by itself when the pad in use is pulled out or the window loses the focus, and the pad's
+// buttons bound on the keys page fire, pause and quit.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -18,6 +19,8 @@ constexpr int kStartX = -20;
 struct TLine {
   int gameState = -1;
   int posX = 0;
+  int bullets = 0;
+  int rockets = 0;
 };
 
 std::vector<TLine> RunStage(const std::string& script, const std::string& ini, int frames) {
@@ -39,7 +42,8 @@ std::vector<TLine> RunStage(const std::string& script, const std::string& ini, i
   };
   for (std::string line; std::getline(in, line);) {
     const std::size_t player = line.find("\"Player\":{");
-    lines.push_back({number(line, "GameState"), player == std::string::npos ? -9999 : number(line, "PosX", player)});
+    const auto ofPlayer = [&](const char* key) { return player == std::string::npos ? -9999 : number(line, key, player); };
+    lines.push_back({number(line, "GameState"), ofPlayer("PosX"), ofPlayer("Bullets"), ofPlayer("Rockets")});
   }
   return lines;
 }
@@ -117,4 +121,34 @@ TEST(PadPlay, AFocusLostAndBackBetweenTwoFramesStillPauses) {
   EXPECT_EQ(h.S.GameState, gsPause) << "the focus back does not resume";
   h.Press(inPause);
   EXPECT_EQ(h.S.GameState, gsPlay);
+}
+
+TEST(PadPlay, PlayFollowsThePadButtonsBound) {
+  // The first stage's player starts with 18 bullets (Fire 1 shoots one) and 7 rockets (Fire 2).
+  struct TCase {
+    const char* what;
+    const char* script;
+    const char* ini;
+    int gameState; // at tick 712
+    int bullets, rockets; // at tick 760
+  };
+  const TCase cases[] = {
+      {"A fires by default", "710 JFIRE1\n740\n", "", 1, 17, 7},
+      {"Fire 1 on X: X fires", "710 JX\n740\n", "[USER INPUT]\nPADFIRE1=x\n", 1, 17, 7},
+      {"Fire 1 on X: A does nothing", "710 JFIRE1\n740\n", "[USER INPUT]\nPADFIRE1=x\n", 1, 18, 7},
+      {"A and B swapped: A shoots a rocket", "710 JFIRE1\n740\n", "[USER INPUT]\nPADFIRE1=b\nPADFIRE2=a\n", 1, 18, 6},
+      {"A and B swapped: B shoots a bullet", "710 JFIRE2\n740\n", "[USER INPUT]\nPADFIRE1=b\nPADFIRE2=a\n", 1, 17, 7},
+      {"Pause on Y: Y pauses", "710 JY\n712\n", "[USER INPUT]\nPADPAUSE=y\n", 22, 18, 7},
+      {"Pause on Y: Start does not", "710 JSTART\n712\n", "[USER INPUT]\nPADPAUSE=y\n", 1, 18, 7},
+      {"Quit on X: X asks", "710 JX\n712\n", "[USER INPUT]\nPADQUIT=x\n", 23, 18, 7},
+      {"Quit on X: Back does not", "710 JBACK\n712\n", "[USER INPUT]\nPADQUIT=x\n", 1, 18, 7},
+  };
+  for (const TCase& c : cases) {
+    const std::vector<TLine> trace = RunStage(c.script, c.ini, 761);
+    ASSERT_EQ(trace.size(), 761u) << c.what;
+    EXPECT_EQ(trace[712].gameState, c.gameState) << c.what;
+    if (c.gameState != 1) continue; // the shots are counted in play
+    EXPECT_EQ(trace[760].bullets, c.bullets) << c.what;
+    EXPECT_EQ(trace[760].rockets, c.rockets) << c.what;
+  }
 }
