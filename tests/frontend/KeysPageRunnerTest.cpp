@@ -42,6 +42,12 @@ std::string Bindings(int up, int down, int left, int right, int fire1, int fire2
 }
 const std::string kDefaultBindings = Bindings(38, 40, 37, 39, 49, 32, 80, 27);
 
+std::string PadBindings(const char* fire1, const char* fire2, const char* pause, const char* quit) {
+  return std::string("\"PadBindings\":{\"PADFIRE1\":\"") + fire1 + "\",\"PADFIRE2\":\"" + fire2 +
+         "\",\"PADPAUSE\":\"" + pause + "\",\"PADQUIT\":\"" + quit + "\"}";
+}
+const std::string kDefaultPadBindings = PadBindings("a", "b", "start", "back");
+
 void ExpectIn(const std::string& state, const std::string& field) {
   EXPECT_NE(state.find(field), std::string::npos) << field << " in " << state;
 }
@@ -96,11 +102,13 @@ TEST(KeysPage, EscapeCancelsTheWaitAndTheKeysStay) {
 
 TEST(KeysPage, DefaultsRestoreTheKeysAndTheFileSaysSo) {
   TTempFolder home;
-  home.WriteFile("Keshvale.ini", "[USER INPUT]\nUP1=87\nFIRE12=13\n");
+  home.WriteFile("Keshvale.ini", "[USER INPUT]\nUP1=87\nFIRE12=13\nPADFIRE1=x\nPADPAUSE=a\nPADQUIT=leftshoulder\n");
   // Up (now W) from the first action round to Back, again to Defaults, Fire.
   const std::string state = RunGame(home, kToKeysPage + "70 UP\n72\n80 UP\n82\n90 FIRE1\n92\n100 ESC\n102\n", 110);
   ExpectIn(state, kDefaultBindings);
-  EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nUP1=38\nFIRE12=32\n");
+  ExpectIn(state, kDefaultPadBindings); // the pad's buttons too
+  EXPECT_EQ(home.ReadFile("Keshvale.ini"),
+            "[USER INPUT]\nUP1=38\nFIRE12=32\nPADFIRE1=a\nPADPAUSE=start\nPADQUIT=back\n");
 }
 
 TEST(KeysPage, TheFileKeepsEveryLineItDoesNotChangeAndReadsBackAsWritten) {
@@ -242,14 +250,6 @@ TEST(KeysPage, ThePadMovesChoosesAndGoesBack) {
   EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nDOWN1=83\n");
 }
 
-namespace {
-std::string PadBindings(const char* fire1, const char* fire2, const char* pause, const char* quit) {
-  return std::string("\"PadBindings\":{\"PADFIRE1\":\"") + fire1 + "\",\"PADFIRE2\":\"" + fire2 +
-         "\",\"PADPAUSE\":\"" + pause + "\",\"PADQUIT\":\"" + quit + "\"}";
-}
-const std::string kDefaultPadBindings = PadBindings("a", "b", "start", "back");
-} // namespace
-
 TEST(KeysPage, APadButtonPressedForFire1IsItsNewButtonAndTheMenusKeepA) {
   TTempFolder home;
   // Right to Fire 1, the pad's A, its X; B leaves; A on the options' Keys button opens the page again.
@@ -301,15 +301,6 @@ TEST(KeysPage, PadButtonsSwapCancelAndIgnoreTheDpad) {
   // While Fire 1 waits, the d-pad's press leaves it waiting.
   TTempFolder home;
   ExpectIn(RunGame(home, kToKeysPage + "70 RIGHT\n72\n80 ENTER\n82\n90 JDPUP\n", 93), "\"RebindingAction\":4");
-}
-
-TEST(KeysPage, DefaultsRestoreThePadButtonsToo) {
-  TTempFolder home;
-  home.WriteFile("Keshvale.ini", "[USER INPUT]\nPADFIRE1=x\nPADPAUSE=a\nPADQUIT=leftshoulder\n");
-  // Up from the first action round to Back, again to Defaults, Fire.
-  const std::string state = RunGame(home, kToKeysPage + "70 UP\n72\n80 UP\n82\n90 FIRE1\n92\n", 100);
-  ExpectIn(state, kDefaultPadBindings);
-  EXPECT_EQ(home.ReadFile("Keshvale.ini"), "[USER INPUT]\nPADFIRE1=a\nPADPAUSE=start\nPADQUIT=back\n");
 }
 
 TEST(KeysPage, ADamagedPadBindingIsLoggedAndItsButtonStays) {
