@@ -277,6 +277,9 @@ void TSdlCanvas::Compose(std::uint8_t red, std::uint8_t green, std::uint8_t blue
   if (!turned) {
     SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   } else {
+    // A turned frame keeps to its own rectangle: its corners would otherwise swing out over the black bars.
+    SDL_RenderSetClipRect(renderer_, &dst);
     SDL_RenderCopyEx(renderer_, target_, nullptr, &dst, rotation, nullptr, SDL_FLIP_NONE);
+    SDL_RenderSetClipRect(renderer_, nullptr);
   }
 }

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The real game in a real X window: scaling, full screen, mouse and keys, minimise, close, its icon.
+"""The real game in a real X window: scaling, full screen, mouse and keys, minimise, close, its icon, and
+the pause when the window loses the focus.
 
 Runs build/bin/keshvale under Xvfb (a display of its own, chosen by the server) with openbox as window
 manager, drives it from outside with xdotool and reads the picture back from screenshots of the X
@@ -25,7 +26,7 @@ EXTRAS_BACK = (230, 440)
 
 # Screen sizes and what each run does there. Window sizes are client sizes asked of the window manager.
 CASES = {
-    "1280x720": {"screen": (1280, 720), "windows": [(1200, 700), (900, 690), (640, 480)]},
+    "1280x720": {"screen": (1280, 720), "windows": [(1200, 700), (900, 690), (640, 480)], "focus": True},
     "1920x1080": {"screen": (1920, 1080), "windows": [(1700, 1000), (1000, 1000), (820, 610)]},
     "1024x768": {"screen": (1024, 768), "windows": [(1000, 600), (700, 700)]},
     "800x600": {"screen": (800, 600), "windows": [(700, 500), (400, 300)]},
@@ -130,9 +131,19 @@ PAGE_REGIONS = {
     "main": faces(120, 200, 280, 360, 440),
     "options": faces(100, 180, 260, 340, 420, 500) + [(405, 125, 130, 30)],
     "extras": faces(200, 280, 360, 440),
+    "start": faces(120, 200, 280),
 }
 # A page is recognised when it is this close to its reference and clearly farther from every other.
 PAGE_MATCH, PAGE_MARGIN = 10, 8
+
+# Play is recognised by the panel's energy and ammunition boxes as a new game starts them.
+PLAY_REGIONS = [(620, 130, 165, 85), (620, 290, 165, 90)]
+# The pause swings the frozen stage about the frame's middle: every corner of the frame is then bare.
+PAUSE_CORNERS = [(x, y, 20, 20) for x in (2, FRAME_W - 22) for y in (2, FRAME_H - 22)]
+# Long enough to see a whole swing of the pause (and a pause that would end by itself).
+HOLD = 3
+# Where play runs with the focus taken by another window and given back: (PauseOnFocusLoss, pauses).
+FOCUS_RUNS = [(1, True), (0, False)]
 
 
 class Display:
@@ -329,6 +340,9 @@ class Run:
             "main": "5 QUIT\n6\n8 QUIT\n9\n",
             "options": "5 QUIT\n6\n8 QUIT\n9\n40 DOWN\n41\n50 FIRE1\n51\n",
             "extras": "5 QUIT\n6\n8 QUIT\n9\n40 DOWN\n41\n50 DOWN\n51\n60 DOWN\n61\n70 FIRE1\n71\n",
+            "start": "5 QUIT\n6\n8 QUIT\n9\n40 FIRE1\n41\n",
+            # A new game from the start menu; the stage map has gone by tick 1000.
+            "play": "5 QUIT\n6\n8 QUIT\n9\n40 FIRE1\n41\n50 FIRE1\n51\n",
         }
         refs, procs = {}, []
         for page, script in scripts.items():
@@ -337,13 +351,14 @@ class Run:
             with open(os.path.join(folder, "input.txt"), "w") as f:
                 f.write(script)
             procs.append((page, folder, subprocess.Popen(
-                [self.args.sim, "--data", self.args.data, "--home", folder, "--seed", "5", "--frames", "201",
-                 "--input", os.path.join(folder, "input.txt"), "--png", folder, "--png-at", "200"],
+                [self.args.sim, "--data", self.args.data, "--home", folder, "--seed", "5", "--frames", "1001",
+                 "--input", os.path.join(folder, "input.txt"), "--png", folder, "--png-at", "200,1000"],
                 stdout=subprocess.DEVNULL)))
         for page, folder, p in procs:
             if p.wait() != 0:
                 raise Failure("the runner could not draw the %s page" % page)
-            refs[page] = read_png(os.path.join(folder, "frame-000200.png"))
+            refs[page] = read_png(os.path.join(folder, "frame-%06d.png" % (1000 if page == "play" else 200)))
+        self.play_ref = refs.pop("play")
         return refs
 
     def check(self, ok, message):
@@ -551,12 +566,7 @@ class Run:
             # The mouse in the last window: the options button opens its page.
             game.click(*to_screen(box_in(box, client), client[:2], MAIN_OPTIONS[0] + 70, MAIN_OPTIONS[1] + 35))
             self.expect_page(game, "options", box)
-            game.on_window("windowminimize", "--sync", "%w")
-            deadline = time.time() + SLACK * 5
-            while self.display.shot("minimised").drawn_rect(box) is not None:
-                self.check(time.time() < deadline, "%s: the picture is still there after minimising" % name)
-                time.sleep(0.2)
-            game.on_window("windowactivate", "--sync", "%w")
+            self.minimise_and_restore(game, box)
             self.expect_frame(game, "restored", False, whole)
             self.expect_page(game, "options", box)
             left = game.geometry()
@@ -579,12 +589,115 @@ class Run:
         finally:
             again.kill()
 
+    def minimise_and_restore(self, game, box):
+        """Minimised through the window manager, the picture leaves the screen; then the window is back."""
+        game.on_window("windowminimize", "--sync", "%w")
+        deadline = time.time() + SLACK * 5
+        while self.display.shot("minimised").drawn_rect(box) is not None:
+            self.check(time.time() < deadline, "%s: the picture is still there after minimising" % game.name)
+            time.sleep(0.2)
+        game.on_window("windowactivate", "--sync", "%w")
+
+    def looks(self, picture, box):
+        """What the frame at box shows of play: "play" (the panel as a new game starts it), "pause" (the
+        stage swung so that the frame's corners are bare) or None (between the two: the swing upright)."""
+        corners = [to_screen(box, (0, 0), x, y) for (x, y, _, _) in PAUSE_CORNERS]
+        size = max(1, 20 * box[2] // FRAME_W)
+        if all(picture.drawn_rect((x, y, size, size)) is None for (x, y) in corners):
+            return "pause"
+        if distance(picture.frame(box), self.play_ref, PLAY_REGIONS) < PAGE_MATCH:
+            return "play"
+        return None
+
+    def expect_play(self, game, box, timeout=40):
+        """Waits until the stage is played: the start of a new game goes through the stage map."""
+        deadline = time.time() + SLACK * timeout
+        while True:
+            picture = self.display.shot("play")
+            if self.looks(picture, box) == "play":
+                self.checks += 1
+                print("  %5.1f s play" % (time.time() - self.start))
+                return
+            if time.time() > deadline:
+                raise Failure("%s: no play after %d s (%s)" % (game.name, SLACK * timeout, picture.path))
+            time.sleep(0.3)
+
+    def expect_held(self, game, box, want, label, timeout=8):
+        """The frame comes to show want ("play" or "pause") and then, for HOLD seconds, never the other: a
+        pause is seen swung at least once, play (which moves on) drawn anew."""
+        other = "play" if want == "pause" else "pause"
+        deadline = time.time() + SLACK * timeout
+        while True:
+            picture = self.display.shot(label)
+            if self.looks(picture, box) == want:
+                break
+            self.check(time.time() < deadline, "%s: %s: no %s picture (%s)" % (game.name, label, want, picture.path))
+            time.sleep(0.1)
+        seen, frames, last = {want: 1}, 0, picture.region(box)
+        end = time.time() + HOLD
+        while time.time() < end:
+            picture = self.display.shot(label)
+            looks = self.looks(picture, box)
+            self.check(looks != other, "%s: %s: the picture shows %s, %s expected (%s)"
+                       % (game.name, label, other, want, picture.path))
+            seen[looks] = seen.get(looks, 0) + 1
+            now = picture.region(box)
+            frames += now != last
+            last = now
+        self.check(frames > 0, "%s: %s: the picture stood still" % (game.name, label))
+        print("  %5.1f s %-30s %s" % (time.time() - self.start, label,
+                                      " ".join("%s %d" % (k or "upright", v) for k, v in sorted(seen.items(), key=str))))
+
+    def focus_run(self, pause_on_focus_loss, pauses):
+        """A new game in a window: the focus to another window and back, P, minimise and restore."""
+        name = "focus-%d" % pause_on_focus_loss
+        print("%s on %dx%d" % (name, *self.case["screen"]))
+        game = Game(self.display, self.args, name, "Fullscreen=0\nScaling=0\nPauseOnFocusLoss=%d\n"
+                    % pause_on_focus_loss)
+        # Another client to take the focus, in the screen's corner the game's window leaves free.
+        other = subprocess.Popen(["xlogo", "-geometry", "60x60-0-0"], env=self.display.env,
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            game.resize(self.case["windows"][0])
+            game.on_window("windowmove", "%w", 0, 0)
+            self.reach_main_menu(game, False, False)
+            _, box = self.expect_frame(game, "window", False, False)
+            game.key("Return")
+            self.expect_page(game, "start", box)
+            game.key("Return")  # a new game
+            self.expect_play(game, box)
+            logo = self.display.xdotool("search", "--sync", "--onlyvisible", "--class", "xlogo").split()[0]
+            self.display.xdotool("windowactivate", "--sync", logo)
+            self.expect_held(game, box, "pause" if pauses else "play", "focus away")
+            game.on_window("windowactivate", "--sync", "%w")
+            # Back with the focus, a pause stays until the player ends it.
+            self.expect_held(game, box, "pause" if pauses else "play", "focus back")
+            if not pauses:
+                self.finish(game)
+                return
+            game.key("p")
+            self.expect_held(game, box, "play", "p resumes")
+            self.minimise_and_restore(game, box)
+            # The swinging pause keeps to the frame's rectangle, drawn anew after the restore.
+            self.expect_frame(game, "restored", False, False)
+            self.expect_held(game, box, "pause", "paused after the restore")
+            game.key("p")
+            self.expect_held(game, box, "play", "p resumes after restore")
+            self.finish(game)
+        finally:
+            other.terminate()
+            other.wait()
+            game.kill()
+
     def run(self):
         try:
             self.timed("full screen, smooth", lambda: self.full_screen_run(whole=False, render_mode=0))
             self.timed("full screen, whole multiples", lambda: self.full_screen_run(whole=True, render_mode=1))
             self.timed("window, smooth", lambda: self.window_run(whole=False))
             self.timed("window, whole multiples", lambda: self.window_run(whole=True))
+            for pause_on_focus_loss, pauses in FOCUS_RUNS if self.case.get("focus") else []:
+                self.timed("focus, PauseOnFocusLoss=%d" % pause_on_focus_loss,
+                           lambda: self.focus_run(pause_on_focus_loss, pauses))
         finally:
             self.display.close()
         print("%d checks passed" % self.checks)
