@@ -206,7 +206,13 @@ std::vector<std::uint32_t> DecodeSheet(const TImageData& image) {
   return DecodePng(image.png.data(), image.png.size(), image.width, image.height, image.name);
 }
 
-void PrepareImageDecoding() { IMG_Init(IMG_INIT_PNG); }
+void PrepareImageDecoding() {
+  IMG_Init(IMG_INIT_PNG);
+  // SDL works out the CPU's features on first use without a lock; decoders racing to it can lose a
+  // feature for good, and without SSE2 SDL's audio then has no sample converters ("No conversion
+  // from source format to float available" when the sounds load). Work them out here, alone.
+  SDL_HasSSE2();
+}
 
 std::vector<TImageData> ParseImageList(const std::vector<std::uint8_t>& plain) {
   TReader in(plain);
