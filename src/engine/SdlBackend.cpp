@@ -45,10 +45,10 @@ public:
 #endif
     if (settings.fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // The window's last place, unless no display shows it any more (a monitor unplugged since).
-    const TWindowPlace place = OnSomeDisplay(settings.windowPlace)
-                                   ? *settings.windowPlace
-                                   : TWindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
-                                                  settings.height};
+    const bool keptShown = OnSomeDisplay(settings.windowPlace);
+    const TWindowPlace place = keptShown ? *settings.windowPlace
+                                         : TWindowPlace{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                                        settings.width, settings.height};
     window_ = SDL_CreateWindow(settings.caption.c_str(), place.x, place.y, place.width, place.height, flags);
     if (!window_) {
       std::fprintf(stderr, "engine: cannot create window: %s\n", SDL_GetError());
@@ -56,9 +56,9 @@ public:
     }
     SetIcon(settings.iconFile);
     if (settings.fullScreen) {
-      if (OnSomeDisplay(settings.windowPlace)) place_ = place;
+      if (keptShown) place_ = place;
     } else {
-      if (OnSomeDisplay(settings.windowPlace)) placing_ = kPlacingPumps;
+      if (keptShown) placing_ = kPlacingPumps;
       NoteWindowPlace();
     }
     if (!CreateRenderer()) return false;
@@ -268,7 +268,7 @@ private:
   }
 
   void ToggleFullScreen() {
-    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    const bool full = FullScreen();
     if (!full) SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
       std::fprintf(stderr, "engine: cannot switch full screen: %s\n", SDL_GetError());
