@@ -84,7 +84,7 @@ void TSdlPads::CloseAll() {
 
 void TSdlPads::Open(int deviceIndex) {
   const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
-  if (id < 0 || std::any_of(pads_.begin(), pads_.end(), [id](const TPad& p) { return p.id == id; })) return;
+  if (id < 0 || Find(id)) return;
   TPad pad;
   pad.id = id;
   if (SDL_IsGameController(deviceIndex)) pad.controller = SDL_GameControllerOpen(deviceIndex);
@@ -106,7 +106,7 @@ void TSdlPads::Close(SDL_JoystickID id) {
 }
 
 void TSdlPads::Use(SDL_JoystickID id) {
-  if (std::any_of(pads_.begin(), pads_.end(), [id](const TPad& p) { return p.id == id; })) active_ = id;
+  if (Find(id)) active_ = id;
 }
 
 void TSdlPads::Handle(const SDL_Event& e) {
@@ -127,14 +127,14 @@ void TSdlPads::Handle(const SDL_Event& e) {
   }
 }
 
-const TSdlPads::TPad* TSdlPads::Active() const {
+const TSdlPads::TPad* TSdlPads::Find(SDL_JoystickID id) const {
   for (const TPad& p : pads_)
-    if (p.id == active_) return &p;
+    if (p.id == id) return &p;
   return nullptr;
 }
 
 TJoystickReading TSdlPads::Read() const {
-  const TPad* pad = Active();
+  const TPad* pad = Find(active_);
   if (!pad) return {};
   return pad->controller ? ReadController(pad->controller) : ReadJoystick(pad->joystick);
 }

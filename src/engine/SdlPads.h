@@ -33,7 +33,7 @@ private:
   void Open(int deviceIndex);
   void Close(SDL_JoystickID id);
   void Use(SDL_JoystickID id);
-  const TPad* Active() const;
+  const TPad* Find(SDL_JoystickID id) const; // an open pad, or none
 
   std::vector<TPad> pads_; // in the order they were connected
   SDL_JoystickID active_ = -1;
