@@ -337,7 +337,7 @@ private:
   // switches pressed) some way goes on to an exit. A rope top he can drop onto from a floor cell but
   // never climb back to (climbing up needs the rope in his own cell too), or a one-way door into a
   // closed room, would end the game there. Each way into such a place is named by its last move. In the
-// treasure stage the sarcophagus switch counts as working, as for the route to the exit.
+  // treasure stage the sarcophagus switch counts as working, as for the route to the exit.
   void CheckTraps(bool works1051) {
     std::vector<bool> seen(stateCount_, false);
     std::vector<TState> states{TState{start_, Pickups(start_, 0, works1051)}};
