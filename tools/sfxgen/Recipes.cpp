@@ -26,7 +26,7 @@ Buffer Hit(dsp::Rng& rng) { // the player is hurt: the blow's smack, a body thum
   Buffer b = Click(rng, 1800, 0.006);
   Add(b, Partials(0.22, Sweep(170, 55, 0.18), {0.25, 0.1}, Decay(0.003, 0.22)), 1.0);
   Add(b, Noise(rng, 0.1, Pass::Low, Sweep(2500, 300, 0.1), 0.8, Decay(0.001, 0.1)), 0.5);
-  Add(b, Call(rng, 0.2, Sweep(190, 130, 0.2), {{600, 5, 1}, {1100, 6, 0.6}}, Decay(0.02, 0.2, 2)), 0.35, 0.02);
+  Add(b, Utter(rng, 0.2, {.pitch = Sweep(190, 130, 0.2)}, {{600, 5, 1}, {1100, 6, 0.6}}, Decay(0.02, 0.2, 2)), 0.35, 0.02);
   return b;
 }
 

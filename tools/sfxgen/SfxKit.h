@@ -184,12 +184,6 @@ inline Buffer Scrape(dsp::Rng& rng, double seconds, const Curve& hz, double slip
   return b;
 }
 
-// A steady voice with an optional vibrato (vibratoDepth in semitones).
-inline Buffer Call(dsp::Rng& rng, double seconds, const Curve& pitch, const std::vector<Formant>& formants,
-                   const Curve& amp, double breath = 0.15, double vibratoHz = 0, double vibratoDepth = 0) {
-  return Utter(rng, seconds, {.pitch = Product(pitch, Vibrato(vibratoHz, vibratoDepth)), .breath = breath}, formants, amp);
-}
-
 // Amplitude modulation by a raised sine (a flight wavering, wing beats, a squelch).
 inline void Pulsate(Buffer& b, double hz, double depth) {
   for (std::size_t i = 0; i < b.size(); ++i) {
