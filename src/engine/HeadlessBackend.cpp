@@ -46,13 +46,17 @@ bool THeadlessBackend::Initialize(const TScreenSettings& settings) {
   impl_->settings = settings;
   fullScreen_ = settings.fullScreen;
   place_ = settings.windowPlace;
-  if (!fullScreen_ && !place_) place_ = TWindowPlace{0, 0, settings.width, settings.height};
+  PlaceUnplacedWindow();
   ready_ = true;
   return true;
 }
 
 void THeadlessBackend::ToggleFullScreen() {
   fullScreen_ = !fullScreen_;
+  PlaceUnplacedWindow();
+}
+
+void THeadlessBackend::PlaceUnplacedWindow() {
   if (!fullScreen_ && !place_) place_ = TWindowPlace{0, 0, impl_->settings.width, impl_->settings.height};
 }
 

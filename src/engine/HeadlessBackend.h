@@ -86,6 +86,8 @@ public:
   static std::vector<std::uint32_t> ReadCapturePng(const std::string& path);
 
 private:
+  // A window shown without a place of its own has the frame's size at the desktop's corner.
+  void PlaceUnplacedWindow();
   struct Impl;
   Impl* impl_ = nullptr;
   bool ready_ = false;
