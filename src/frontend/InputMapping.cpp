@@ -189,9 +189,6 @@ bool TKeshForm::PadPressed(TPadButton button) const {
   return (KeshInput.Joystick.InputPressed >> PadButtonBit(button)) & 1u;
 }
 
-// The pad bindings' places in kPadActions.
-enum : std::size_t { kPadFire1, kPadFire2, kPadPause, kPadQuit };
-
 std::uint32_t TKeshForm::PadPlayBits() const {
   const std::uint32_t held = KeshInput.Joystick.InputState;
   const auto bound = [&](std::size_t action) { return ((held >> PadButtonBit(PadBindings[action])) & 1u) != 0; };

@@ -10,25 +10,6 @@
 
 class TIniFile;
 
-// One value each, read and written by the rows of kSettingRows (UserSettings.cpp).
-enum TSetting : std::size_t {
-  setDetail,
-  setSoundVolume,
-  setMusicVolume,
-  setBrightness,
-  setJoystick,
-  setFullscreen,
-  setScaling,
-  setWindowLeft,
-  setWindowTop,
-  setWindowWidth, // 0: no place kept, the window opens centred at the frame's size
-  setWindowHeight,
-  setFirstKey, // the eight "USER INPUT" keys, as virtual-key codes, in kKeyActions' order
-  setFirstPadButton = setFirstKey + 8, // the pad's four play buttons, as TPadButton, in kPadActions' order
-  kSettingCount = setFirstPadButton + 4,
-};
-using TUserSettings = std::array<std::int32_t, kSettingCount>;
-
 // The "USER INPUT" keys: the virtual-key default, the Assigns entry (input bit) each drives and
 // the face (Imagelistmenu image) of its button on the keys page.
 struct TKeyAction {
@@ -62,6 +43,29 @@ inline constexpr std::array<TPadAction, 4> kPadActions = {{
     {"PADPAUSE", pbStart, 6},
     {"PADQUIT", pbBack, 7},
 }};
+
+// The pad bindings' places in kPadActions.
+enum : std::size_t { kPadFire1, kPadFire2, kPadPause, kPadQuit };
+
+// One value each, read and written by the setting rows (UserSettings.cpp).
+enum TSetting : std::size_t {
+  setDetail,
+  setSoundVolume,
+  setMusicVolume,
+  setBrightness,
+  setJoystick,
+  setFullscreen,
+  setScaling,
+  setWindowLeft,
+  setWindowTop,
+  setWindowWidth, // 0: no place kept, the window opens centred at the frame's size
+  setWindowHeight,
+  setFirstKey, // the eight "USER INPUT" keys, as virtual-key codes, in kKeyActions' order
+  // the pad's four play buttons, as TPadButton, in kPadActions' order
+  setFirstPadButton = setFirstKey + kKeyActions.size(),
+  kSettingCount = setFirstPadButton + kPadActions.size(),
+};
+using TUserSettings = std::array<std::int32_t, kSettingCount>;
 
 constexpr std::array<TPadButton, kPadActions.size()> DefaultPadBindings() {
   std::array<TPadButton, kPadActions.size()> buttons{};
